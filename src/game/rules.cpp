@@ -1,0 +1,34 @@
+#include "game/rules.h"
+
+namespace quorb {
+
+void checkppass(GameState& s) {
+    s.ppass = 1;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            s.scancell = cellIndex(x, y);
+            if (s.board[s.scancell] == kEmpty) {
+                pscan(s);
+                if (s.flipnext != 1) s.ppass = 0;
+            }
+        }
+    }
+}
+
+void rebuildlegalmap(GameState& s) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) s.legalmap[x][y] = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            s.scancell = cellIndex(x, y);
+            if (s.board[s.scancell] != kEmpty) {
+                s.legalmap[x][y] = 0;
+            } else {
+                pscan(s);
+                s.legalmap[x][y] = s.blocked != 8 ? 1 : 0;
+            }
+        }
+    }
+}
+
+} // namespace quorb

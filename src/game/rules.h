@@ -1,0 +1,53 @@
+// Move rules on the bordered board: the two move scans, the player's pass
+// test and the map of the player's legal moves.
+#pragma once
+
+#include "game/state.h"
+
+namespace quorb {
+
+// The eight directions in scan order: down, down-right, down-left, left,
+// right, up-right, up, up-left.
+inline constexpr int kDirections[8] = {1, 11, -9, -10, 10, 9, -1, -11};
+
+// Tests a move at s.scancell for the side `own` against `opp` and fills
+// fliplist, flipnext and blocked. Grouped by direction, nearest disc first.
+template <int own, int opp> inline void scan(GameState& s) {
+    const int cell = s.scancell;
+    const auto& b = s.board;
+    int next = 1;
+    int blocked = 0;
+    for (int d : kDirections) {
+        const int mark = next;
+        int k = cell + d;
+        if (b[k] != opp) {
+            ++blocked;
+            continue;
+        }
+        for (;;) {
+            s.fliplist[next++] = k;
+            k += d;
+            if (b[k] == own) break;
+            if (b[k] != opp) {
+                next = mark;
+                ++blocked;
+                break;
+            }
+        }
+    }
+    s.flipnext = next;
+    s.blocked = blocked;
+}
+
+// The computer's move scan.
+inline void hscan(GameState& s) { scan<kComputer, kPlayer>(s); }
+// The player's move scan.
+inline void pscan(GameState& s) { scan<kPlayer, kComputer>(s); }
+
+// ppass := 1 when the player has no legal move, else 0. Visits all 64 cells.
+void checkppass(GameState& s);
+
+// First half of drawlegal: legalmap[x][y] := 1 where the player may move.
+void rebuildlegalmap(GameState& s);
+
+} // namespace quorb

@@ -1,0 +1,93 @@
+// The one game-state record and its reset operations.
+//
+// Cell coding: 0 empty, 1 the computer's disc, 2 the player's disc, 5 border.
+// Cell (x, y), x the column 1..8 from the left and y the row 1..8 from the top,
+// lives at index 10*x + y; the frame around the 8x8 area always holds 5, so
+// every walk in any of the eight directions stops on it without a bounds test.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quorb {
+
+inline constexpr int kEmpty = 0;
+inline constexpr int kComputer = 1;
+inline constexpr int kPlayer = 2;
+inline constexpr int kBorder = 5;
+
+// Entries 0..61 of the game record: 60 discs plus one hand-over from setup
+// mode, plus the opening position.
+inline constexpr int kRecordSize = 62;
+inline constexpr int kLastEntry = kRecordSize - 1;
+
+constexpr int cellIndex(int x, int y) { return 10 * x + y; }
+constexpr bool isPlayingCell(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+constexpr bool inRecord(int m) { return m >= 0 && m <= kLastEntry; }
+
+using Board = std::array<std::int32_t, 100>;
+
+struct GameState {
+    // Thresholds of the current level, used as schedule[1]..schedule[11].
+    std::array<std::int32_t, 12> schedule{};
+    std::int32_t hpass = 0;
+    std::int32_t ppass = 0;
+    std::int32_t movenum = 0;
+    std::int32_t hdiscs = 0;
+    std::int32_t pdiscs = 0;
+    std::int32_t flipnext = 0;
+    std::int32_t mobscore = 0;
+    std::int32_t scancell = 0;
+    std::int32_t blocked = 0;
+    std::int32_t movecell = 0;
+    std::int32_t pmoved = 0;
+    std::int32_t hcolor = 0;
+    std::int32_t pcolor = 0;
+    std::int32_t clickx = 0;
+    std::int32_t clicky = 0;
+    std::int32_t histlen = 0;
+    Board board{};
+    Board weights{};
+    std::int32_t candcount = 0;
+    // Positions 1..candcount; at most 64 cells can be empty.
+    std::array<std::int32_t, 70> candlist{};
+    // Positions 1..flipnext-1; no move flips more than 19 discs.
+    std::array<std::int32_t, 30> fliplist{};
+    std::int32_t hintx = 0;
+    std::int32_t hinty = 0;
+    std::int32_t legalmap[9][9]{};
+    std::int32_t showlegal = 0;
+    std::uint8_t hintoff = 0;
+    std::uint8_t setupmode = 0;
+    std::int32_t evalmode = 0;
+    std::int32_t level = 0;
+    std::int32_t setuppiece = 0;
+
+    // The game record: one snapshot per move number 0..61.
+    std::array<std::uint8_t, kRecordSize> ptomove{};
+    std::int32_t histdiscs[kRecordSize][2]{};
+    Board histboard[kRecordSize]{};
+    Board histweights[kRecordSize]{};
+
+    // Results of the computer's search.
+    std::array<std::int32_t, 20> chosenflips{};
+    std::int32_t chosencount = 0;
+    // Reply that last raised the best value at ply 2; survives between turns.
+    std::int32_t notedx = 0;
+    std::int32_t notedy = 0;
+    // Raised by 5 per root-list entry during a search.
+    std::int32_t progress = 0;
+
+    GameState();
+};
+
+// Empties the 64 playing cells of board and weights and writes the frame.
+void clearboard(GameState& s);
+// Loads the opening square weights into corners, C-cells and X-cells.
+void initweights(GameState& s);
+// Puts the four opening discs in the centre; counts are not touched.
+void initdiscs(GameState& s, bool inverted);
+// The game-state part of a new game.
+void resetstate(GameState& s, bool inverted);
+
+} // namespace quorb

@@ -1,0 +1,56 @@
+// The main window's behaviour without the window: every handler of the main
+// window, driven by the Qt form or by tests through the same calls.
+#pragma once
+
+#include <string>
+
+#include "engine/computer.h"
+#include "game/game.h"
+#include "ui/settings.h"
+
+namespace quorb {
+
+class Quorb {
+public:
+    Quorb(Window& window, LevelStore& store);
+
+    // The construction sequence after the controls exist. Returns false when
+    // the settings file could not be written; the message has been shown.
+    bool construct();
+
+    Game game;
+    Computer computer;
+    GameState& st() { return game.st; }
+
+    // Handlers, named as the window's events and commands.
+    void passmove();
+    void chmove();
+    void newgame();
+    void forward();
+    void takeback();
+    void about();
+    void master();
+    void Gmaster();
+    void showmoves();
+    void invert();
+    void candid();
+    void Bupdate();
+    void hinton();
+    void mouseclick(int X, int Y);
+    void putwhiteClick();
+    void putblackClick();
+    void putnothingClick();
+    void whiteClick();
+    void blackClick();
+    void SetupboardClick();
+    void Quorb1Click();
+    void startpositionClick();
+    void endpositionClick();
+    void Fun11Click();
+    void Fun21Click();
+
+private:
+    LevelStore& store;
+};
+
+} // namespace quorb
