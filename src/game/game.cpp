@@ -1,1 +1,123 @@
-// Placeholder; being written.
+#include "game/game.h"
+
+#include "game/rules.h"
+
+namespace quorb {
+
+void Game::showcounts() {
+    win.setText(Control::lblhdisc, std::to_string(st.hdiscs));
+    win.setText(Control::lblpdisc, std::to_string(st.pdiscs));
+}
+
+void Game::drawboard() {
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int v = st.board[cellIndex(x, y)];
+            const int image = v == kEmpty      ? 0
+                              : v == kComputer ? st.hcolor
+                              : v == kPlayer   ? st.pcolor
+                                               : -1;
+            if (image >= 0) win.drawImage(image, cellLeft(x), cellTop(y));
+        }
+    }
+    showcounts();
+}
+
+void Game::drawlegal() {
+    rebuildlegalmap(st);
+    if (st.showlegal != 1) return;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (st.legalmap[x][y] == 1) win.drawImage(3, cellLeft(x), cellTop(y));
+}
+
+void Game::hinton() {
+    if (st.movenum < 2) return;
+    if (st.hintoff != 0) return;
+    // A pass leaves the hint at (1, -1): drawn above the board, off the
+    // client area, and never used to index anything.
+    win.drawImage(4, cellLeft(st.hintx), cellTop(st.hinty));
+}
+
+void Game::sethint(bool available) {
+    st.hintoff = available ? 0 : 1;
+    win.setEnabled(Control::Hint1, available);
+    win.setEnabled(Control::Hintb, available);
+}
+
+void Game::recordmove() {
+    // Callers make sure the new entry lies inside the record.
+    st.movenum += 1;
+    st.histlen = st.movenum;
+    const int m = st.movenum;
+    st.histdiscs[m][0] = st.hdiscs;
+    st.histdiscs[m][1] = st.pdiscs;
+    st.histboard[m] = st.board;
+    st.histweights[m] = st.weights;
+}
+
+void Game::restore(int m) {
+    st.hdiscs = st.histdiscs[m][0];
+    st.pdiscs = st.histdiscs[m][1];
+    st.board = st.histboard[m];
+    st.weights = st.histweights[m];
+    drawboard();
+    if (st.showlegal != 0 && st.ptomove[m] == 1) drawlegal();
+    checkppass(st);
+    win.setVisible(Control::btnpass, st.ppass == 1);
+    showcounts();
+}
+
+void Game::takeback() {
+    // Setup mode can leave movenum above the record; nothing to step back to.
+    if (st.movenum < 3 || st.movenum - 1 > kLastEntry) return;
+    win.setText(Control::lblover, "            ");
+    st.movenum -= 1;
+    sethint(false);
+    restore(st.movenum);
+}
+
+void Game::forward() {
+    if (st.movenum >= st.histlen) return;
+    st.movenum += 1;
+    restore(st.movenum);
+}
+
+void Game::startpositionClick() {
+    if (st.movenum < 3) return;
+    win.setText(Control::lblover, "            ");
+    st.movenum = 1;
+    sethint(false);
+    restore(st.movenum);
+}
+
+void Game::endpositionClick() {
+    if (st.histlen <= st.movenum) return;
+    st.movenum = st.histlen;
+    restore(st.movenum);
+}
+
+void Game::playermove() {
+    st.pmoved = 0;
+    // The snapshot of this move must fit in the record (setup mode can move
+    // movenum outside it); otherwise the press is ignored like an illegal one.
+    if (st.movenum < -1 || st.movenum >= kLastEntry) return;
+    if (st.movenum > 0 && st.ptomove[st.movenum] == 0) return;
+    st.movecell = cellIndex(st.clickx, st.clicky);
+    if (!isPlayingCell(st.clickx, st.clicky) || st.board[st.movecell] != kEmpty) return;
+    st.scancell = st.movecell;
+    pscan(st);
+    if (st.flipnext == 1) return;
+    st.pmoved = 1;
+    const int n = st.flipnext - 1;
+    st.hdiscs -= n;
+    st.pdiscs += n + 1;
+    st.board[st.movecell] = kPlayer;
+    for (int i = 1; i <= n; ++i) st.board[st.fliplist[i]] = kPlayer;
+    drawboard();
+    recordmove();
+    st.ppass = 0;
+    st.movecell = 0;
+}
+
+} // namespace quorb

@@ -8,20 +8,24 @@
 namespace quorb {
 
 // Client pixel of the top-left corner of cell (x, y).
-constexpr int cellLeft(int x) { return 48 * x - 43; }
-constexpr int cellTop(int y) { return 48 * y - 32; }
+constexpr int cellLeft(int x) {
+    return 48 * x - 43;
+}
+constexpr int cellTop(int y) {
+    return 48 * y - 32;
+}
 
 class Game {
-public:
+  public:
     explicit Game(Window& window) : win(window) {}
 
     GameState st;
     Window& win;
 
     // Painting.
-    void drawboard();  // all 64 cells, then both count labels
-    void drawlegal();  // rebuild legalmap, then mark it while showlegal is 1
-    void hinton();     // hint marker, when one is available and movenum >= 2
+    void drawboard(); // all 64 cells, then both count labels
+    void drawlegal(); // rebuild legalmap, then mark it while showlegal is 1
+    void hinton();    // hint marker, when one is available and movenum >= 2
     void Bupdate() { drawboard(); }
     void showcounts(); // both count labels
 

@@ -40,9 +40,13 @@ template <int own, int opp> inline void scan(GameState& s) {
 }
 
 // The computer's move scan.
-inline void hscan(GameState& s) { scan<kComputer, kPlayer>(s); }
+inline void hscan(GameState& s) {
+    scan<kComputer, kPlayer>(s);
+}
 // The player's move scan.
-inline void pscan(GameState& s) { scan<kPlayer, kComputer>(s); }
+inline void pscan(GameState& s) {
+    scan<kPlayer, kComputer>(s);
+}
 
 // ppass := 1 when the player has no legal move, else 0. Visits all 64 cells.
 void checkppass(GameState& s);

@@ -21,9 +21,15 @@ inline constexpr int kBorder = 5;
 inline constexpr int kRecordSize = 62;
 inline constexpr int kLastEntry = kRecordSize - 1;
 
-constexpr int cellIndex(int x, int y) { return 10 * x + y; }
-constexpr bool isPlayingCell(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
-constexpr bool inRecord(int m) { return m >= 0 && m <= kLastEntry; }
+constexpr int cellIndex(int x, int y) {
+    return 10 * x + y;
+}
+constexpr bool isPlayingCell(int x, int y) {
+    return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
+constexpr bool inRecord(int m) {
+    return m >= 0 && m <= kLastEntry;
+}
 
 using Board = std::array<std::int32_t, 100>;
 

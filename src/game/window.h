@@ -47,7 +47,7 @@ enum class Control : int {
 const char* controlName(Control c);
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Draws picture `index` (0..4) of the image list with its top-left corner
     // at client pixel (x, y); it is on the visible window before this returns.

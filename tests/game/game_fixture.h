@@ -1,0 +1,71 @@
+// A game driven without the computer player: the opponent's replies are
+// applied by hand the way the computer's turn commits a move.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/game.h"
+#include "game/rules.h"
+#include "support/recording_window.h"
+
+namespace quorb::test {
+
+class GameFixture : public ::testing::Test {
+  protected:
+    RecordingWindow win;
+    Game game{win};
+    GameState& s = game.st;
+
+    void SetUp() override {
+        s.showlegal = 1;
+        s.hintoff = 1;
+        resetstate(s, false);
+    }
+
+    bool play(int x, int y) {
+        s.clickx = x;
+        s.clicky = y;
+        game.playermove();
+        return s.pmoved == 1;
+    }
+
+    // The first legal cell in scan order for `side`, or 0.
+    int firstLegal(int side) {
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                s.scancell = cellIndex(x, y);
+                if (s.board[s.scancell] != kEmpty) continue;
+                side == kPlayer ? pscan(s) : hscan(s);
+                if (s.blocked != 8) return s.scancell;
+            }
+        return 0;
+    }
+    bool playAny() {
+        const int c = firstLegal(kPlayer);
+        return c != 0 && play(c / 10, c % 10);
+    }
+    void replyAny() {
+        const int c = firstLegal(kComputer);
+        ASSERT_NE(c, 0);
+        reply(c / 10, c % 10);
+    }
+
+    // Commits a computer disc at (x, y) and the turn flags that follow it.
+    void reply(int x, int y) {
+        s.scancell = cellIndex(x, y);
+        hscan(s);
+        ASSERT_NE(s.blocked, 8) << "illegal reply " << x << "," << y;
+        const int n = s.flipnext - 1;
+        for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = kComputer;
+        s.board[s.scancell] = kComputer;
+        s.hdiscs += n + 1;
+        s.pdiscs -= n;
+        s.ptomove[s.movenum] = 0;
+        game.recordmove();
+        checkppass(s);
+        s.ptomove[s.movenum] = s.ppass == 1 ? 0 : 1;
+        game.sethint(true);
+    }
+};
+
+} // namespace quorb::test
