@@ -1,1 +1,107 @@
-// Placeholder; being written.
+#include "engine/computer.h"
+
+#include "engine/refsearch.h"
+#include "engine/turn.h"
+#include "game/rules.h"
+
+namespace quorb {
+
+// The search used by the turn. Any search with the same searchroot and a
+// `nodes` count can take its place here; the turn knows nothing else of it.
+struct Computer::Impl {
+    RefSearch search;
+    std::int32_t value = 0;
+    std::uint64_t nodes = 0;
+};
+
+Computer::Computer(Game& game) : g(game), impl(new Impl) {}
+
+Computer::~Computer() {
+    delete impl;
+}
+
+std::int32_t Computer::lastvalue() const {
+    return impl->value;
+}
+
+std::uint64_t Computer::lastnodes() const {
+    return impl->nodes;
+}
+
+namespace {
+
+bool hasemptycell(const GameState& s) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (s.board[cellIndex(x, y)] == kEmpty) return true;
+    return false;
+}
+
+bool gameended(const GameState& s) {
+    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
+}
+
+} // namespace
+
+void Computer::computermove() {
+    GameState& s = g.st;
+    // Every record entry the turn could write must exist.
+    if (s.movenum < 0 || s.movenum > kLastEntry) return;
+    if (s.movenum == kLastEntry && hasemptycell(s)) return;
+
+    impl->value = 0;
+    impl->nodes = 0;
+
+    setevalmode(s);
+    if (s.movenum == 0 || s.movenum == 1) {
+        g.win.setEnabled(Control::Invertdiscs1, false);
+        g.win.setEnabled(Control::Change_side, false);
+    }
+
+    bool over = (s.ppass == 1 && s.hpass == 1) || gameended(s);
+    if (!over) {
+        prepareturn(s);
+        impl->value = impl->search.searchroot(s, &g.win);
+        impl->nodes = impl->search.nodes;
+        g.win.setProgress(0);
+
+        if (s.movecell == 0) {
+            checkppass(s);
+            if (s.ppass == 1) {
+                over = true;
+            } else {
+                s.ptomove[s.movenum] = 1;
+                s.hpass = 1;
+            }
+        } else {
+            for (int i = 1; i <= s.chosencount; ++i) s.board[s.chosenflips[i]] = kComputer;
+            s.board[s.movecell] = kComputer;
+            s.hdiscs += s.chosencount + 1;
+            s.pdiscs -= s.chosencount;
+            s.ptomove[s.movenum] = 0;
+            g.recordmove();
+            g.drawboard();
+            if (gameended(s)) {
+                over = true;
+            } else {
+                checkppass(s);
+                s.ptomove[s.movenum] = s.ppass == 1 ? 0 : 1;
+                g.win.setVisible(Control::btnpass, s.ppass == 1);
+                g.sethint(true);
+            }
+        }
+    }
+
+    if (over) {
+        g.showcounts();
+        if (s.hdiscs > s.pdiscs)
+            g.win.setText(Control::lblover, "quorb wins ");
+        else if (s.pdiscs > s.hdiscs)
+            g.win.setText(Control::lblover, "you win    ");
+        else
+            g.win.setText(Control::lblover, "it's a draw");
+    }
+    g.drawlegal();
+}
+
+} // namespace quorb

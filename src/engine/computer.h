@@ -8,7 +8,7 @@
 namespace quorb {
 
 class Computer {
-public:
+  public:
     explicit Computer(Game& game);
     ~Computer();
     Computer(const Computer&) = delete;
@@ -21,7 +21,7 @@ public:
     std::int32_t lastvalue() const; // plybest[1] of the last search
     std::uint64_t lastnodes() const;
 
-private:
+  private:
     struct Impl;
     Game& g;
     Impl* impl;

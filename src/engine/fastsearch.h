@@ -1,0 +1,77 @@
+// The computer's search on bitboards.
+//
+// Plies 1 and 2 run move for move as the one-level-bound search does: the
+// same ordered lists, the same cut points, the same raises of the ply-2 best
+// (which note the reply that becomes the hint). From ply 3 down only the value
+// handed to ply 2 matters, so those plies run a full-window alpha-beta in any
+// move order. The value of such a ply is
+//     max(-200, T over its legal moves, T of the pass when it is taken)
+// where T is the move's own value less the next ply's value (a best of -200
+// counting as 0 there), and the pass is taken when the side has no legal move
+// or, on a ply that walks the whole candidate list, when the move last in that
+// list is valued exactly -200.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bits.h"
+#include "game/state.h"
+#include "game/window.h"
+
+namespace quorb {
+
+class FastSearch {
+public:
+    // Chooses the computer's move: writes movecell (0 for none), chosenflips,
+    // chosencount, the hint and the noted reply, raises progress by 5 per
+    // root-list entry (showing it on `progress` when given). Returns the best
+    // value of ply 1. The board is not touched.
+    std::int32_t searchroot(GameState& s, Window* progress);
+
+    std::uint64_t nodes = 0;
+
+private:
+    using U64 = bits::U64;
+
+    struct Entry {
+        int bit;
+        int key;
+    };
+    struct Move {
+        U64 bit, flips;
+        int value, candpos;
+    };
+
+    // Fixed per-turn facts.
+    int mn = 0;
+    int evalmode = 0;
+    bool gains = false;     // movenum above schedule[9]: own values are disc gains
+    bool cornerTermInMobility = false;
+    U64 cand = 0;           // cells of the candidate list
+    U64 weightOk = 0;       // cells whose weight is -2 or more
+    int weight[64]{};
+    int candpos[64]{};      // position in the candidate list, 1-based
+    int candbits[70]{};     // candidate list as bits, positions 1..candcount
+    int candcount = 0;
+    bool last[18]{};        // ply is the last one
+    bool evaluated[18]{};   // ply's moves are valued by the evaluation
+    int passvalue[18]{};
+
+    // Position: the computer's and the player's discs.
+    U64 h = 0, p = 0;
+
+    Entry rootlist[64]{};
+    Entry ply2list[64]{};
+    Move moves[18][64]{};
+
+    void prepare(const GameState& s);
+    int prospects(U64 own, U64 opp) const;
+    int orderTwoPly(U64& own, U64& opp, Entry* list);
+    int ply2(int parentValue, int parentBest, GameState& s);
+    int childValue(int k, int lo, int hi);
+    int plyValue(int k, int alpha, int beta);
+    U64& side(int k) { return k % 2 ? h : p; }
+    U64& other(int k) { return k % 2 ? p : h; }
+};
+
+} // namespace quorb

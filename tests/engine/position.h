@@ -1,0 +1,48 @@
+// Positions for engine tests, written as board diagrams.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/state.h"
+#include "support/recording_window.h"
+
+namespace quorb::test {
+
+enum class Weights { opening, late, none };
+
+// Rows y = 1..8, each eight characters for x = 1..8 in cell coding (0, 1, 2).
+using Diagram = std::array<const char*, 8>;
+
+inline void setweights(GameState& s, Weights w) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = 0;
+    if (w == Weights::opening) initweights(s);
+    if (w == Weights::late)
+        for (int c : {11, 18, 81, 88}) s.weights[c] = 10;
+}
+
+// Board, counts, movenum and weights from a diagram; everything else as at
+// start-up.
+inline void setposition(GameState& s, const Diagram& rows, int movenum, Weights w) {
+    setBoard(s, rows);
+    s.movenum = movenum;
+    setweights(s, w);
+}
+
+// Opening position; `inverted` puts the computer on (5,4) and (4,5).
+inline void setopening(GameState& s, bool inverted) {
+    resetstate(s, inverted);
+}
+
+// "x,y" of a cell index, for readable failure messages.
+inline std::string cellname(int c) {
+    std::string n = "(";
+    n += std::to_string(c / 10);
+    n += ',';
+    n += std::to_string(c % 10);
+    n += ')';
+    return n;
+}
+
+} // namespace quorb::test
