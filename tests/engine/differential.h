@@ -1,0 +1,124 @@
+// Positions for comparing the bitboard search with the plain one, and the
+// comparison itself.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/fastsearch.h"
+#include "engine/refsearch.h"
+#include "engine/schedule.h"
+#include "engine/turn.h"
+#include "game/rules.h"
+
+namespace quorb::test {
+
+// What a search leaves for the turn and for the next turn.
+struct Outcome {
+    std::int32_t value, movecell, chosencount, hintx, hinty, notedx, notedy, progress;
+    std::array<std::int32_t, 20> flips;
+    Board board;
+    bool operator==(const Outcome&) const = default;
+};
+
+inline Outcome outcomeOf(const GameState& s, std::int32_t value) {
+    Outcome o{value,    s.movecell, s.chosencount, s.hintx, s.hinty,
+              s.notedx, s.notedy,   s.progress,    {},      s.board};
+    for (int i = 1; i <= s.chosencount && s.movecell != 0; ++i) o.flips[i] = s.chosenflips[i];
+    return o;
+}
+
+inline std::string describe(const GameState& s) {
+    std::ostringstream out;
+    out << "movenum " << s.movenum << " evalmode " << s.evalmode << " noted " << s.notedx << ","
+        << s.notedy << "\nschedule";
+    for (int i = 1; i <= 11; ++i) out << ' ' << s.schedule[i];
+    out << "\nweights corner " << s.weights[11] << " x " << s.weights[22] << "\nboard\n";
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) out << s.board[cellIndex(x, y)];
+        out << '\n';
+    }
+    return out.str();
+}
+
+inline std::string describe(const Outcome& o) {
+    std::ostringstream out;
+    out << "value " << o.value << " move " << o.movecell << " flips " << o.chosencount << " hint "
+        << o.hintx << "," << o.hinty << " noted " << o.notedx << "," << o.notedy << " progress "
+        << o.progress;
+    return out.str();
+}
+
+// Runs both searches on the prepared position s (candidate list, evalmode and
+// weights in place). Returns false when the plain search gave up.
+struct Comparison {
+    bool compared = false;
+    Outcome plain{}, fast{};
+    std::uint64_t plainNodes = 0, fastNodes = 0;
+};
+
+inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodelimit) {
+    Comparison c;
+    static GameState a, b; // large; one copy each is enough
+    a = prepared;
+    b = prepared;
+    RefSearch ref;
+    ref.nodelimit = nodelimit;
+    const std::int32_t va = ref.searchroot(a, nullptr);
+    c.plainNodes = ref.nodes;
+    if (ref.abandoned) return c;
+    FastSearch fast;
+    const std::int32_t vb = fast.searchroot(b, nullptr);
+    c.fastNodes = fast.nodes;
+    c.compared = true;
+    c.plain = outcomeOf(a, va);
+    c.fast = outcomeOf(b, vb);
+    return c;
+}
+
+// Prepares a computer turn the way the turn does before its search.
+inline void prepareSearch(GameState& s) {
+    setevalmode(s);
+    prepareturn(s);
+}
+
+inline int countLegal(GameState& s, int side, int* cells) {
+    int n = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            s.scancell = cellIndex(x, y);
+            if (s.board[s.scancell] != kEmpty) continue;
+            side == kPlayer ? pscan(s) : hscan(s);
+            if (s.blocked != 8) cells[n++] = s.scancell;
+        }
+    return n;
+}
+
+inline void applyMove(GameState& s, int side, int cell) {
+    s.scancell = cell;
+    side == kPlayer ? pscan(s) : hscan(s);
+    const int n = s.flipnext - 1;
+    for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = side;
+    s.board[cell] = side;
+    (side == kPlayer ? s.pdiscs : s.hdiscs) += n + 1;
+    (side == kPlayer ? s.hdiscs : s.pdiscs) -= n;
+    s.movenum += 1;
+}
+
+// A level as it can stand in the schedule: 4..9, with level 8 either as at
+// start-up (70 then zeros) or reached from another level.
+inline void loadRandomLevel(GameState& s, std::mt19937_64& rng) {
+    s.schedule = {};
+    const int level = 4 + static_cast<int>(rng() % 7);
+    if (level == 10) { // level 8 reached from another level
+        loadlevel(s, 4 + static_cast<int>(rng() % 6));
+        loadlevel(s, 8);
+    } else {
+        loadlevel(s, level);
+    }
+}
+
+} // namespace quorb::test

@@ -1,0 +1,114 @@
+// The bitboard search must choose exactly what the plain search chooses:
+// move, flips, value, hint, noted reply and progress, on every position.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "differential.h"
+
+namespace quorb::test {
+namespace {
+
+std::uint64_t envOr(const char* name, std::uint64_t fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtoull(v, nullptr, 10) : fallback;
+}
+
+// Positions the plain search would need longer than this for are skipped.
+constexpr std::uint64_t kPlainNodeLimit = 3'000'000;
+
+struct Tally {
+    std::uint64_t compared = 0, skipped = 0;
+};
+
+void check(const GameState& s, Tally& tally, const char* source, std::uint64_t seed) {
+    const Comparison c = compareSearches(s, kPlainNodeLimit);
+    if (!c.compared) {
+        ++tally.skipped;
+        return;
+    }
+    ++tally.compared;
+    ASSERT_EQ(c.fast, c.plain) << source << " seed " << seed << "\nplain " << describe(c.plain)
+                               << "\nfast  " << describe(c.fast) << '\n'
+                               << describe(s);
+}
+
+// Whole games: the computer answers a random player; the noted reply and the
+// weights carry from turn to turn as in play.
+void selfPlay(std::uint64_t seed, Tally& tally) {
+    std::mt19937_64 rng(seed);
+    static GameState s;
+    s = GameState{};
+    resetstate(s, rng() % 2 == 0);
+    loadRandomLevel(s, rng);
+    int cells[64];
+    bool computerToMove = rng() % 4 == 0;
+    for (int turn = 0; turn < 80; ++turn) {
+        if (computerToMove) {
+            prepareSearch(s);
+            if (s.hdiscs + s.pdiscs == 64) return;
+            check(s, tally, "self-play", seed);
+            if (::testing::Test::HasFatalFailure()) return;
+            FastSearch fast;
+            fast.searchroot(s, nullptr);
+            if (s.movecell != 0) applyMove(s, kComputer, s.movecell);
+        } else {
+            const int n = countLegal(s, kPlayer, cells);
+            if (n > 0) applyMove(s, kPlayer, cells[rng() % n]);
+            int dummy[64];
+            if (n == 0 && countLegal(s, kComputer, dummy) == 0) return;
+        }
+        computerToMove = !computerToMove;
+        if (rng() % 16 == 0) loadRandomLevel(s, rng); // a level change mid-game
+    }
+}
+
+// Positions as setup mode can build them: any discs, any move number.
+void randomSetup(std::uint64_t seed, Tally& tally) {
+    std::mt19937_64 rng(seed);
+    static GameState s;
+    s = GameState{};
+    resetstate(s, false);
+    loadRandomLevel(s, rng);
+    const int fill = static_cast<int>(rng() % 100);
+    s.hdiscs = s.pdiscs = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int r = static_cast<int>(rng() % 100);
+            const int v = r < fill ? static_cast<int>(1 + rng() % 2) : 0;
+            s.board[cellIndex(x, y)] = v;
+            s.hdiscs += v == kComputer;
+            s.pdiscs += v == kPlayer;
+        }
+    s.movenum = s.hdiscs + s.pdiscs - 4 + static_cast<int>(rng() % 3) - 1;
+    if (s.movenum < 0) s.movenum = static_cast<int>(rng() % 3);
+    if (rng() % 3 == 0) s.movenum = static_cast<int>(rng() % 61);
+    initweights(s);
+    s.notedx = static_cast<int>(rng() % 9);
+    s.notedy = static_cast<int>(rng() % 9);
+    if (s.hdiscs == 0 || s.pdiscs == 0 || s.hdiscs + s.pdiscs == 64) return;
+    prepareSearch(s);
+    check(s, tally, "setup", seed);
+}
+
+TEST(Differential, SelfPlayAndSetupPositionsAgree) {
+    const std::uint64_t games = envOr("QUORB_DIFF_GAMES", 60);
+    const std::uint64_t setups = envOr("QUORB_DIFF_SETUPS", 3000);
+    const std::uint64_t base = envOr("QUORB_DIFF_SEED", 20261214);
+    Tally tally;
+    for (std::uint64_t i = 0; i < games; ++i) {
+        selfPlay(base + i, tally);
+        if (HasFatalFailure()) return;
+    }
+    for (std::uint64_t i = 0; i < setups; ++i) {
+        randomSetup(base * 7 + i, tally);
+        if (HasFatalFailure()) return;
+    }
+    std::printf("compared %llu positions, skipped %llu too large for the plain search\n",
+                static_cast<unsigned long long>(tally.compared),
+                static_cast<unsigned long long>(tally.skipped));
+    EXPECT_GT(tally.compared, 0u);
+}
+
+} // namespace
+} // namespace quorb::test
