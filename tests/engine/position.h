@@ -22,6 +22,12 @@ inline void setweights(GameState& s, Weights w) {
         for (int c : {11, 18, 81, 88}) s.weights[c] = 10;
 }
 
+// The two worked endgames: A at movenum 54, B at movenum 57, late weights.
+inline const Diagram kEndgameA = {"02001111", "12201111", "12122111", "12211121",
+                                  "12211111", "12111121", "20222211", "02222221"};
+inline const Diagram kEndgameB = {"11112211", "22222220", "02222222", "11222222",
+                                  "12122122", "22212122", "02222211", "11111111"};
+
 // Board, counts, movenum and weights from a diagram; everything else as at
 // start-up.
 inline void setposition(GameState& s, const Diagram& rows, int movenum, Weights w) {

@@ -11,13 +11,10 @@ namespace quorb {
 namespace {
 
 using test::Diagram;
+using test::kEndgameA;
+using test::kEndgameB;
 using test::LevelPath;
 using test::Weights;
-
-const Diagram kEndgameA = {"02001111", "12201111", "12122111", "12211121",
-                           "12211111", "12111121", "20222211", "02222221"};
-const Diagram kEndgameB = {"11112211", "22222220", "02222222", "11222222",
-                           "12122122", "22212122", "02222211", "11111111"};
 
 enum class Start { switchcolors, after43, endgameA, endgameB };
 
