@@ -10,11 +10,19 @@ namespace quorb::bits {
 
 using U64 = std::uint64_t;
 
-constexpr int bitOf(int x, int y) { return (y - 1) * 8 + (x - 1); }
-constexpr int cellOf(int bit) { return cellIndex(bit % 8 + 1, bit / 8 + 1); }
-constexpr U64 maskOf(int x, int y) { return U64{1} << bitOf(x, y); }
+constexpr int bitOf(int x, int y) {
+    return (y - 1) * 8 + (x - 1);
+}
+constexpr int cellOf(int bit) {
+    return cellIndex(bit % 8 + 1, bit / 8 + 1);
+}
+constexpr U64 maskOf(int x, int y) {
+    return U64{1} << bitOf(x, y);
+}
 
-inline int popcount(U64 b) { return std::popcount(b); }
+inline int popcount(U64 b) {
+    return std::popcount(b);
+}
 
 // One step in direction (dx, dy); discs that would leave the board vanish.
 template <int dx, int dy> constexpr U64 shift(U64 b) {

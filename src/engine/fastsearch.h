@@ -21,7 +21,7 @@
 namespace quorb {
 
 class FastSearch {
-public:
+  public:
     // Chooses the computer's move: writes movecell (0 for none), chosenflips,
     // chosencount, the hint and the noted reply, raises progress by 5 per
     // root-list entry (showing it on `progress` when given). Returns the best
@@ -30,7 +30,7 @@ public:
 
     std::uint64_t nodes = 0;
 
-private:
+  private:
     using U64 = bits::U64;
 
     struct Entry {
@@ -45,16 +45,16 @@ private:
     // Fixed per-turn facts.
     int mn = 0;
     int evalmode = 0;
-    bool gains = false;     // movenum above schedule[9]: own values are disc gains
+    bool gains = false; // movenum above schedule[9]: own values are disc gains
     bool cornerTermInMobility = false;
-    U64 cand = 0;           // cells of the candidate list
-    U64 weightOk = 0;       // cells whose weight is -2 or more
+    U64 cand = 0;     // cells of the candidate list
+    U64 weightOk = 0; // cells whose weight is -2 or more
     int weight[64]{};
-    int candpos[64]{};      // position in the candidate list, 1-based
-    int candbits[70]{};     // candidate list as bits, positions 1..candcount
+    int candpos[64]{};  // position in the candidate list, 1-based
+    int candbits[70]{}; // candidate list as bits, positions 1..candcount
     int candcount = 0;
-    bool last[18]{};        // ply is the last one
-    bool evaluated[18]{};   // ply's moves are valued by the evaluation
+    bool last[18]{};      // ply is the last one
+    bool evaluated[18]{}; // ply's moves are valued by the evaluation
     int passvalue[18]{};
 
     // Position: the computer's and the player's discs.

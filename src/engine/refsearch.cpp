@@ -66,6 +66,8 @@ void RefSearch::searchply(int k, std::int32_t parentvalue, std::int32_t parentbe
 template <int side>
 void RefSearch::searchside(int k, std::int32_t parentvalue, std::int32_t parentbest) {
     GameState& s = *st;
+    if (nodes > nodelimit) abandoned = true;
+    if (abandoned) return;
     const std::int32_t P = parentvalue;
     const std::int32_t Q = parentbest;
     plyvalue[k] = kUnset;
@@ -139,6 +141,7 @@ void RefSearch::searchside(int k, std::int32_t parentvalue, std::int32_t parentb
 std::int32_t RefSearch::searchroot(GameState& s, Window* progress) {
     st = &s;
     nodes = 0;
+    abandoned = false;
     plybest[1] = kRootStart;
     s.movecell = 0;
 

@@ -30,6 +30,11 @@ class RefSearch {
     // from 12 on (those moves are never made).
     std::uint64_t nodes = 0;
 
+    // Tests that compare searches give up on a position past this many
+    // nodes; `abandoned` then tells that the results mean nothing.
+    std::uint64_t nodelimit = ~std::uint64_t{0};
+    bool abandoned = false;
+
     // Per-ply values of the last search, index = ply (1..16).
     std::array<std::int32_t, kMaxPly + 2> plyvalue{};
     std::array<std::int32_t, kMaxPly + 2> plybest{};

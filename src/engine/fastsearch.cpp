@@ -1,0 +1,322 @@
+#include "engine/fastsearch.h"
+
+#include <algorithm>
+
+#include "game/rules.h"
+
+namespace quorb {
+
+using bits::popcount;
+using U64 = bits::U64;
+
+namespace {
+
+constexpr int kUnset = -200;
+
+// Corners with their two C-cells.
+struct CornerCells {
+    U64 corner, cells;
+};
+constexpr CornerCells kCorners[4] = {
+    {bits::maskOf(1, 1), bits::maskOf(1, 2) | bits::maskOf(2, 1)},
+    {bits::maskOf(1, 8), bits::maskOf(1, 7) | bits::maskOf(2, 8)},
+    {bits::maskOf(8, 1), bits::maskOf(8, 2) | bits::maskOf(7, 1)},
+    {bits::maskOf(8, 8), bits::maskOf(8, 7) | bits::maskOf(7, 8)},
+};
+
+int lowestBit(U64 b) {
+    return std::countr_zero(b);
+}
+
+// Stable, highest key first; in place, no allocation.
+template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
+    for (int i = 1; i < n; ++i) {
+        T x = a[i];
+        int j = i - 1;
+        while (j >= 0 && key(a[j]) < key(x)) {
+            a[j + 1] = a[j];
+            --j;
+        }
+        a[j + 1] = x;
+    }
+}
+
+} // namespace
+
+void FastSearch::prepare(const GameState& s) {
+    mn = s.movenum;
+    evalmode = s.evalmode;
+    const auto& t = s.schedule;
+    gains = mn > t[9];
+    cornerTermInMobility = mn <= t[9];
+    h = p = cand = weightOk = 0;
+    for (int b = 0; b < 64; ++b) {
+        const int c = bits::cellOf(b);
+        weight[b] = s.weights[c];
+        if (s.weights[c] >= -2) weightOk |= U64{1} << b;
+        if (s.board[c] == kComputer) h |= U64{1} << b;
+        if (s.board[c] == kPlayer) p |= U64{1} << b;
+        candpos[b] = 0;
+    }
+    candcount = s.candcount;
+    for (int i = 1; i <= candcount; ++i) {
+        const int c = s.candlist[i];
+        const int b = bits::bitOf(c / 10, c % 10);
+        candbits[i] = b;
+        candpos[b] = i;
+        cand |= U64{1} << b;
+    }
+    for (int k = 1; k <= 16; ++k) last[k] = evaluated[k] = false;
+    for (int k = 5; k <= 15; ++k) last[k] = mn <= t[k - 4];
+    last[16] = true;
+    for (int k = 4; k <= 9; ++k) evaluated[k] = mn <= t[k - 3];
+    evaluated[10] = evaluated[11] = mn <= t[9];
+    for (int k = 1; k <= 16; ++k) passvalue[k] = 0;
+    passvalue[3] = mn < 30 ? -150 : 0;
+}
+
+int FastSearch::prospects(U64 own, U64 opp) const {
+    const U64 open = cand & ~(own | opp);
+    int score = 0;
+    int corner = 0;
+    if (evalmode == 3) {
+        score += popcount(bits::moves(own, opp) & open & weightOk);
+        if (cornerTermInMobility) corner = 8;
+    }
+    if (evalmode == 2) {
+        score += bits::neighbourCount(opp, open) + popcount(bits::touching(opp, open));
+        corner = 30;
+    }
+    if (corner) {
+        const U64 occupied = own | opp;
+        for (const CornerCells& cc : kCorners)
+            if (occupied & cc.corner) score -= corner * popcount(opp & cc.cells);
+    }
+    return score;
+}
+
+// The two-ply probe that orders plies 1 and 2: each legal move keyed by its
+// value less the opponent's best answer, with the probe's own early stop.
+int FastSearch::orderTwoPly(U64& own, U64& opp, Entry* list) {
+    const int sub = mn < 20;
+    int count = 0;
+    int probeBest = kUnset;
+    for (int i = 1; i <= candcount; ++i) {
+        const int b = candbits[i];
+        const U64 m = U64{1} << b;
+        if ((own | opp) & m) continue;
+        const U64 f = bits::flips(own, opp, m);
+        if (!f) continue;
+        own ^= f | m;
+        opp ^= f;
+        const int a = weight[b] - prospects(opp, own) - sub * popcount(f);
+        int bestAnswer = kUnset;
+        for (int j = 1; j <= candcount; ++j) {
+            const int d = candbits[j];
+            const U64 dm = U64{1} << d;
+            if ((own | opp) & dm) continue;
+            const U64 g = bits::flips(opp, own, dm);
+            if (!g) continue;
+            opp ^= g | dm;
+            own ^= g;
+            const int r = weight[d] - prospects(own, opp) - sub * popcount(g);
+            opp ^= g | dm;
+            own ^= g;
+            if (r > bestAnswer) bestAnswer = r;
+            if (a - r < probeBest) break;
+        }
+        own ^= f | m;
+        opp ^= f;
+        if (bestAnswer == kUnset) bestAnswer = 0;
+        const int key = a - bestAnswer;
+        if (key > probeBest) probeBest = key;
+        list[count++] = {b, key};
+    }
+    sortDescending(list, count, [](const Entry& e) { return e.key; });
+    return count;
+}
+
+// Value of ply k for the ply above, a best of -200 counting as 0. The caller
+// needs it exactly inside (lo, hi); a result at or below lo means the true
+// value is at most that result, a result at or above hi that it is at least it.
+int FastSearch::childValue(int k, int lo, int hi) {
+    // The value is 0 (a best of -200) or above -200 at all events.
+    if (hi <= -199) return -199;
+    const int alpha = std::max(lo, kUnset - 1);
+    const int v = plyValue(k, alpha, hi);
+    if (v >= hi) return v;
+    if (v > alpha) return v > kUnset ? v : 0;
+    // At most alpha: either exactly -200, which counts as 0, or a true value
+    // at or below lo.
+    if (v <= kUnset) return 0;
+    if (lo >= 0) return std::max(v, 0);
+    if (plyValue(k, kUnset, kUnset + 1) <= kUnset) return 0;
+    return v;
+}
+
+// Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).
+int FastSearch::plyValue(int k, int alpha, int beta) {
+    ++nodes;
+    U64& own = side(k);
+    U64& opp = other(k);
+    const U64 legal = bits::moves(own, opp) & cand;
+    int best = kUnset;
+
+    if (legal && last[k] && k >= 12) {
+        // Valued by the discs gained; the moves are not made.
+        for (U64 l = legal; l; l &= l - 1) {
+            const int g = popcount(bits::flips(own, opp, l & -l)) + 1;
+            if (g > best) {
+                best = g;
+                if (best >= beta) return best;
+            }
+        }
+        return best;
+    }
+
+    Move* list = moves[k];
+    int count = 0;
+    int lastpos = 0;
+    int lastvalue = 0;
+    if (legal) {
+        const bool gainOwn = k >= 10 || gains;
+        const int subGain = k <= 4 && mn < 20;
+        const int subFlips = k <= 9 && mn < 20;
+        for (U64 l = legal; l; l &= l - 1) {
+            const U64 m = l & -l;
+            const int b = lowestBit(m);
+            const U64 f = bits::flips(own, opp, m);
+            const int n = popcount(f);
+            int value = gainOwn ? n + 1 : weight[b];
+            if (subGain) value -= n + 1;
+            if (evaluated[k]) {
+                own ^= f | m;
+                opp ^= f;
+                value = weight[b] - prospects(opp, own) - subFlips * n;
+                own ^= f | m;
+                opp ^= f;
+            }
+            list[count++] = {m, f, value, candpos[b]};
+            if (candpos[b] > lastpos) {
+                lastpos = candpos[b];
+                lastvalue = value;
+            }
+        }
+        sortDescending(list, count, [](const Move& mv) { return mv.value; });
+        for (int i = 0; i < count; ++i) {
+            const Move& mv = list[i];
+            int t = mv.value;
+            if (!last[k]) {
+                own ^= mv.flips | mv.bit;
+                opp ^= mv.flips;
+                ++nodes;
+                t -= childValue(k + 1, mv.value - beta, mv.value - std::max(alpha, best));
+                own ^= mv.flips | mv.bit;
+                opp ^= mv.flips;
+            }
+            if (t > best) {
+                best = t;
+                if (best >= beta) return best;
+            }
+        }
+    }
+
+    // The pass: always without a legal move; with moves only on plies that
+    // walk the candidate list, when the list's last legal move is worth -200.
+    const bool pass = k < 16 && (!legal || (k >= 7 && lastvalue == kUnset));
+    if (pass) {
+        const int pv = passvalue[k];
+        const int t = pv - childValue(k + 1, pv - beta, pv - std::max(alpha, best));
+        if (t > best) best = t;
+    }
+    return best;
+}
+
+// Ply 2 entry by entry, as the one-level-bound search runs it, so that its
+// raises (and the reply they note) and its cut come out the same.
+int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
+    const int sub = mn < 20;
+    int count = orderTwoPly(p, h, ply2list);
+    const bool full = count == 0;
+    if (full) count = candcount;
+    int plyvalue = kUnset;
+    int best = kUnset;
+    auto consider = [&](int value, int notex, int notey) {
+        const int hi = value - best;
+        const int lo = std::min(value - (parentValue - parentBest), hi - 1);
+        const int r = childValue(3, lo, hi);
+        if (value - r > best) {
+            best = value - r;
+            s.notedx = notex;
+            s.notedy = notey;
+        }
+        return parentValue - best <= parentBest;
+    };
+    for (int index = 1; index <= count; ++index) {
+        const int b = full ? candbits[index] : ply2list[index - 1].bit;
+        const U64 m = U64{1} << b;
+        const U64 f = (h | p) & m ? 0 : bits::flips(p, h, m);
+        if (f) {
+            const int n = popcount(f);
+            plyvalue = (gains ? n + 1 : weight[b]) - sub * (n + 1);
+            p ^= f | m;
+            h ^= f;
+            ++nodes;
+            const bool cut = consider(plyvalue, b % 8 + 1, b / 8 + 1);
+            p ^= f | m;
+            h ^= f;
+            if (cut) index = candcount;
+        }
+        if (index == candcount && plyvalue == kUnset) {
+            plyvalue = passvalue[2];
+            ++nodes;
+            // A pass is noted as column 1, row -1.
+            if (consider(plyvalue, 1, -1)) index = candcount;
+        }
+    }
+    return best;
+}
+
+std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
+    prepare(s);
+    const int sub = mn < 20;
+    int count = orderTwoPly(h, p, rootlist);
+    const bool full = count == 0;
+    if (full) count = candcount;
+    int best = -2000;
+    s.movecell = 0;
+    for (int index = 1; index <= count; ++index) {
+        s.progress += 5;
+        if (progress) progress->setProgress(s.progress);
+        const int b = full ? candbits[index] : rootlist[index - 1].bit;
+        const U64 m = U64{1} << b;
+        if ((h | p) & m) continue;
+        const U64 f = bits::flips(h, p, m);
+        if (!f) continue;
+        const int n = popcount(f);
+        const int value = (gains ? n + 1 : weight[b]) - sub * (n + 1);
+        h ^= f | m;
+        p ^= f;
+        ++nodes;
+        int reply = ply2(value, best, s);
+        h ^= f | m;
+        p ^= f;
+        if (reply == kUnset) reply = 0;
+        if (value - reply > best) {
+            best = value - reply;
+            s.movecell = bits::cellOf(b);
+            s.hintx = s.notedx;
+            s.hinty = s.notedy;
+        }
+    }
+    if (s.movecell != 0) {
+        // The flipped cells in the order the move scan lists them.
+        s.scancell = s.movecell;
+        hscan(s);
+        s.chosencount = s.flipnext - 1;
+        for (int i = 1; i <= s.chosencount; ++i) s.chosenflips[i] = s.fliplist[i];
+    }
+    return best;
+}
+
+} // namespace quorb
