@@ -11,7 +11,7 @@
 namespace quorb {
 
 class Quorb {
-public:
+  public:
     Quorb(Window& window, LevelStore& store);
 
     // The construction sequence after the controls exist. Returns false when
@@ -49,8 +49,22 @@ public:
     void Fun11Click();
     void Fun21Click();
 
-private:
+  private:
     LevelStore& store;
+
+    // Shows or hides the five setup controls, in their fixed order.
+    void showsetupcontrols(bool visible);
+    // Leaves setup mode: flag, check mark and controls.
+    void leavesetup();
+    // Loads a level's thresholds and checks its menu item.
+    void selectlevel(int level, Control item);
+    // The four-cell swap of "Switch colors" and "Invert discs".
+    void swapcentre();
+    // A board press while setup mode is on, at (clickx, clicky).
+    void setuppress();
+    // "White m" (computer colour 1) and "Black m" (computer colour 2).
+    void handover(int computercolor);
+    bool writesettings();
 };
 
 } // namespace quorb
