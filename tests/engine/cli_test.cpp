@@ -1,0 +1,198 @@
+// quorb-engine run as a program: its answer to a position is the library's,
+// and malformed input is refused with the line named and status 2.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/perft.h"
+#include "turn_fixture.h"
+
+namespace quorb {
+namespace {
+
+using test::Diagram;
+using test::LevelPath;
+using test::Weights;
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ToolRun runtool(const std::string& args, const std::string& input) {
+    const std::string dir = testing::TempDir();
+    const std::string in = dir + "quorb_cli_in.txt", out = dir + "quorb_cli_out.txt",
+                      err = dir + "quorb_cli_err.txt";
+    std::ofstream(in) << input;
+    const std::string command = std::string("'") + QUORB_ENGINE_PATH + "' " + args + " < '" + in +
+                                "' > '" + out + "' 2> '" + err + "'";
+    ToolRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+// A result block as key -> rest of the line.
+std::map<std::string, std::string> block(const std::string& text) {
+    std::map<std::string, std::string> b;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        const auto space = line.find(' ');
+        b[line.substr(0, space)] = line.substr(space + 1);
+    }
+    return b;
+}
+
+std::string pair(int a, int b) {
+    return std::to_string(a) + " " + std::to_string(b);
+}
+
+struct CliCase {
+    const char* name;
+    LevelPath level;
+    const Diagram* board;
+    int movenum;
+    Weights weights;
+    const char* weightword;
+    int hpass, ppass;
+    int notedx, notedy;
+};
+
+const Diagram kComputerStuck = {"00000000", "10000000", "20000000", "20000000",
+                                "20000000", "20000000", "20000000", "20000000"};
+const Diagram kBothStuck = {"10000000", "00000000", "00000000", "00000000",
+                            "00000000", "00000000", "00000000", "00000002"};
+
+std::string positiontext(const CliCase& c) {
+    std::ostringstream t;
+    t << "# " << c.name << "\nlevel " << c.level.level << "\nmovenum " << c.movenum << "\nhpass "
+      << c.hpass << "   # flags\nppass " << c.ppass << "\nweights " << c.weightword << "\nnoted "
+      << c.notedx << ' ' << c.notedy << "\nboard\n";
+    for (const char* row : *c.board) t << row << '\n';
+    return t.str();
+}
+
+class CliMove : public testing::TestWithParam<CliCase> {};
+
+TEST_P(CliMove, AnswersAsTheLibrary) {
+    const CliCase& c = GetParam();
+    test::TurnFixture t;
+    t.loadpath(c.level);
+    t.position(*c.board, c.movenum, c.weights);
+    t.s.hpass = c.hpass;
+    t.s.ppass = c.ppass;
+    t.s.notedx = c.notedx;
+    t.s.notedy = c.notedy;
+    t.computer.computermove();
+    const bool moved = t.s.movenum != c.movenum;
+    const std::string result = t.win.textOf(Control::lblover);
+
+    const ToolRun r = runtool("move", positiontext(c));
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto b = block(r.out);
+    EXPECT_EQ(b["move"], moved ? pair(t.s.movecell / 10, t.s.movecell % 10) : "none");
+    EXPECT_EQ(b["flips"], std::to_string(moved ? t.s.chosencount : 0));
+    EXPECT_EQ(b["value"], moved ? std::to_string(t.computer.lastvalue()) : "none");
+    EXPECT_EQ(b["hint"], pair(t.s.hintx, t.s.hinty));
+    EXPECT_EQ(b["noted"], pair(t.s.notedx, t.s.notedy));
+    EXPECT_EQ(b["progress"], std::to_string(t.s.progress));
+    EXPECT_EQ(b["outcome"], !result.empty() ? "over" : moved ? "moved" : "pass");
+    if (!result.empty())
+        EXPECT_EQ(b["result"], "\"" + result + "\"");
+    else
+        EXPECT_EQ(b.count("result"), 0u);
+    EXPECT_EQ(b["ppass"], std::to_string(t.s.ppass));
+    EXPECT_EQ(b["nodes"], std::to_string(t.computer.lastnodes()));
+    EXPECT_EQ(b.count("ms"), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, CliMove,
+    testing::Values(
+        CliCase{"EndgameA", {7, 0}, &test::kEndgameA, 54, Weights::late, "late", 0, 0, 0, 0},
+        CliCase{"EndgameAFun1", {8, 0}, &test::kEndgameA, 54, Weights::late, "late", 0, 0, 0, 0},
+        CliCase{"EndgameB", {5, 0}, &test::kEndgameB, 57, Weights::none, "none", 0, 0, 4, 1},
+        CliCase{"Pass", {4, 0}, &kComputerStuck, 10, Weights::opening, "opening", 0, 0, 2, 2},
+        CliCase{"Stuck", {6, 0}, &kBothStuck, 20, Weights::opening, "opening", 0, 0, 0, 0},
+        CliCase{"BothPassed", {9, 0}, &kBothStuck, 20, Weights::opening, "opening", 1, 1, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliMove, BlocksFollowTheirPositions) {
+    CliCase a{"A", {4, 0}, &test::kEndgameA, 54, Weights::late, "late", 0, 0, 0, 0};
+    CliCase b{"B", {4, 0}, &test::kEndgameB, 57, Weights::late, "late", 0, 0, 0, 0};
+    const ToolRun r = runtool("move", positiontext(a) + "\n\n" + positiontext(b));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto split = r.out.find("\n\n");
+    ASSERT_NE(split, std::string::npos);
+    EXPECT_EQ(block(r.out.substr(0, split + 1))["move"], "1 8");
+    EXPECT_EQ(block(r.out.substr(split + 2))["move"], "1 3");
+}
+
+struct BadCase {
+    const char* name;
+    const char* input;
+    int line;
+};
+
+class CliBadInput : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CliBadInput, RefusedWithTheLineNamed) {
+    const BadCase& c = GetParam();
+    const ToolRun r = runtool("move", c.input);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("line " + std::to_string(c.line)), std::string::npos) << r.err;
+}
+
+#define BOARD8 "00000000\n00000000\n00000000\n00012000\n00021000\n00000000\n00000000\n00000000\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliBadInput,
+    testing::Values(BadCase{"UnknownKey", "level 4\nspeed 3\nboard\n" BOARD8, 2},
+                    BadCase{"MissingBoard", "# comment\nlevel 4\nmovenum 3\n", 2},
+                    BadCase{"ShortRow", "level 4\nboard\n0000000\n", 3},
+                    BadCase{"BadCharacter", "level 4\nboard\n0001x000\n", 3},
+                    BadCase{"WrongDisc", "level 4\nboard\n00030000\n", 3},
+                    BadCase{"TooFewRows", "level 4\nboard\n00000000\n00000000\n", 4},
+                    BadCase{"LevelTooLow", "movenum 1\nlevel 3\nboard\n" BOARD8, 2},
+                    BadCase{"LevelTooHigh", "level 10\nboard\n" BOARD8, 1},
+                    BadCase{"TenThresholds", "schedule 0 1 2 3 4 5 6 7 8 9\nboard\n" BOARD8, 1},
+                    BadCase{"TwelveThresholds",
+                            "board\n" BOARD8 "schedule 0 1 2 3 4 5 6 7 8 9 10 11\n", 10},
+                    BadCase{"NoLevel", "movenum 2\nboard\n" BOARD8, 1},
+                    BadCase{"BadWeights", "level 5\nweights heavy\nboard\n" BOARD8, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliBadInput, GoodPositionsStillAnswered) {
+    const ToolRun r = runtool("move", "level 4\nboard\n" BOARD8 "\nlevel 4\nfoo\nboard\n" BOARD8);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(block(r.out)["outcome"], "moved");
+    EXPECT_NE(r.err.find("line 13"), std::string::npos) << r.err;
+}
+
+TEST(CliPerft, CountsFromTheOpening) {
+    const ToolRun r = runtool("perft 3", "");
+    EXPECT_EQ(r.status, 0);
+    GameState s;
+    resetstate(s, false);
+    EXPECT_EQ(r.out, std::to_string(perft(s, 3)) + "\n");
+    EXPECT_EQ(runtool("perft x", "").status, 2);
+}
+
+} // namespace
+} // namespace quorb

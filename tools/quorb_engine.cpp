@@ -1,0 +1,86 @@
+// quorb-engine: the computer player without the window.
+//   quorb-engine move         positions on standard input, a result block each
+//   quorb-engine perft N      leaf count N plies below the opening
+//   quorb-engine bench [G]    the seeded suite, G games per level and side
+#include <charconv>
+#include <iostream>
+#include <string>
+
+#include "engine/computer.h"
+#include "game/perft.h"
+#include "tools/bench.h"
+#include "tools/headless_window.h"
+#include "tools/position_io.h"
+#include "tools/turn_runner.h"
+
+namespace {
+
+using namespace quorb;
+using namespace quorb::tools;
+
+constexpr int kBadInput = 2;
+
+int usage() {
+    std::cerr << "usage: quorb-engine move | perft N | bench [GAMES]\n";
+    return kBadInput;
+}
+
+bool tonumber(const char* text, int& value) {
+    const std::string t = text;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc() && p == t.data() + t.size();
+}
+
+int move() {
+    int status = 0;
+    bool first = true;
+    for (const ParsedPosition& p : readpositions(std::cin)) {
+        if (!p.error.empty()) {
+            std::cerr << "quorb-engine: " << p.error << '\n';
+            status = kBadInput;
+            continue;
+        }
+        HeadlessWindow win;
+        Game g(win);
+        Computer computer(g);
+        applyposition(p.input, g.st);
+        const TurnReport r = runturn(g, computer, win);
+        if (!first) std::cout << '\n';
+        first = false;
+        writereport(std::cout, r);
+    }
+    return status;
+}
+
+int perftcommand(const char* arg) {
+    int depth = 0;
+    if (!tonumber(arg, depth) || depth < 0) {
+        std::cerr << "quorb-engine: perft needs a depth of 0 or more\n";
+        return kBadInput;
+    }
+    GameState s;
+    resetstate(s, false);
+    std::cout << perft(s, depth) << '\n';
+    return 0;
+}
+
+int bench(int argc, char** argv) {
+    BenchOptions options;
+    if (argc == 3 && (!tonumber(argv[2], options.games) || options.games < 1)) {
+        std::cerr << "quorb-engine: bench needs a number of games of 1 or more\n";
+        return kBadInput;
+    }
+    writebench(std::cout, runbench(options, std::cerr));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage();
+    const std::string command = argv[1];
+    if (command == "move" && argc == 2) return move();
+    if (command == "perft" && argc == 3) return perftcommand(argv[2]);
+    if (command == "bench" && argc <= 3) return bench(argc, argv);
+    return usage();
+}
