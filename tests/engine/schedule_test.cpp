@@ -27,7 +27,9 @@ class LoadLevel : public testing::TestWithParam<LoadCase> {};
 TEST_P(LoadLevel, WritesTheRow) {
     const LoadCase& c = GetParam();
     GameState s;
-    if (c.before != 0) ASSERT_TRUE(loadlevel(s, c.before));
+    if (c.before != 0) {
+        ASSERT_TRUE(loadlevel(s, c.before));
+    }
     ASSERT_TRUE(loadlevel(s, c.level));
     EXPECT_EQ(s.level, c.level);
     EXPECT_EQ(thresholds(s), c.expect);
