@@ -1,0 +1,192 @@
+// The main window: the board's canvas, the controls and the menu, every event
+// handed on to the window-free controller.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QPushButton>
+#include <array>
+#include <memory>
+
+#include "game/window.h"
+#include "ui/quorb.h"
+#include "ui/settings.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+
+namespace quorb {
+
+class TForm1;
+
+// The client area below the menu bar: the canvas the board is painted on and
+// the parent of every control, at pixel positions that never scale.
+class ClientArea : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ClientArea(TForm1& form);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    TForm1& form;
+};
+
+// A push button that shows a 40 x 40 glyph centred and clipped, never takes
+// the focus and does not stay down.
+class GlyphButton : public QPushButton {
+    Q_OBJECT
+  public:
+    GlyphButton(const QImage& glyph, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage glyph;
+};
+
+class TForm1 : public QMainWindow, public Window {
+    Q_OBJECT
+  public:
+    static constexpr int kClientWidth = 396;
+    static constexpr int kClientHeight = 460;
+
+    // Builds the window and runs the construction sequence; a null store
+    // means the settings file of the user's configuration folder.
+    explicit TForm1(std::unique_ptr<LevelStore> store = nullptr);
+    ~TForm1() override;
+
+    // False when the settings file could not be written at start-up.
+    bool constructed() const { return constructed_; }
+    Quorb& controller() { return *quorb; }
+    ClientArea* client() const { return clientArea; }
+    QObject* control(Control c) const;
+
+    // What the game asks of its window.
+    void drawImage(int index, int x, int y) override;
+    void setText(Control c, const std::string& text) override;
+    void setVisible(Control c, bool visible) override;
+    void setEnabled(Control c, bool enabled) override;
+    void setChecked(Control c, bool checked) override;
+    bool isChecked(Control c) const override;
+    void setProgress(int position) override;
+    void showAbout() override;
+    void showError(const std::string& message) override;
+    using QMainWindow::setEnabled;
+    using QMainWindow::setVisible;
+
+    QPushButton* btnpass = nullptr;
+    QLabel* lblhdisc = nullptr;
+    QLabel* lblpdisc = nullptr;
+    QLabel* lblover = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Game = nullptr;
+    QAction* New_game = nullptr;
+    QAction* Change_side = nullptr;
+    QAction* tback = nullptr;
+    QAction* forw = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QMenu* Level1 = nullptr;
+    QAction* Master1 = nullptr;
+    QAction* Gmaster1 = nullptr;
+    QAction* About1 = nullptr;
+    QAction* Showmoves1 = nullptr;
+    QAction* Invertdiscs1 = nullptr;
+    QAction* Candidatemaster1 = nullptr;
+    std::array<QImage, 5> pieces;
+    QAction* Hint1 = nullptr;
+    QProgressBar* moveprogress = nullptr;
+    QPushButton* Back = nullptr;
+    QPushButton* mforw = nullptr;
+    QPushButton* Hintb = nullptr;
+    GlyphButton* putwhite = nullptr;
+    GlyphButton* putblack = nullptr;
+    GlyphButton* putnothing = nullptr;
+    QPushButton* white = nullptr;
+    QPushButton* black = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Setupboard = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Quorb1 = nullptr;
+    QPushButton* startposition = nullptr;
+    QPushButton* endposition = nullptr;
+    QAction* Fun11 = nullptr;
+    QAction* Fun21 = nullptr;
+
+  public slots:
+    void passmove();
+    void chmove();
+    void newgame();
+    void forward();
+    void takeback();
+    void about();
+    void master();
+    void Gmaster();
+    void showmoves();
+    void invert();
+    void candid();
+    void Bupdate();
+    void hinton();
+    void mouseclick(int X, int Y);
+    void putwhiteClick();
+    void putblackClick();
+    void putnothingClick();
+    void whiteClick();
+    void blackClick();
+    void SetupboardClick();
+    void Quorb1Click();
+    void startpositionClick();
+    void endpositionClick();
+    void Fun11Click();
+    void Fun21Click();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    friend class ClientArea;
+
+    void buildControls();
+    void buildMenu();
+    QAction* menuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
+                      void (TForm1::*handler)());
+    QPushButton* button(const char* name, QRect geometry, const char* caption, const QFont& font,
+                        void (TForm1::*handler)());
+    QLabel* label(const char* name, QRect geometry, const char* text, const QFont& font);
+    // Copies a rectangle of the canvas onto the screen before returning.
+    void flush(const QRect& rect);
+    // A paint the window system asked for: plain cells under the region,
+    // then the canvas.
+    void paintClient(QPaintEvent* event);
+
+    std::unique_ptr<LevelStore> store;
+    std::unique_ptr<Quorb> quorb;
+    ClientArea* clientArea = nullptr;
+    QActionGroup* levels = nullptr;
+    std::array<QObject*, static_cast<int>(Control::Count)> controls{};
+    // What the window shows of the board, kept so a draw reaches the
+    // screen at once and a repaint can copy it back.
+    QImage canvas;
+    // Set while the window copies its own drawing to the screen; such a
+    // paint must not repaint the cells.
+    int flushing = 0;
+    // Set while a paint of the window system repaints the cells; draws are
+    // clipped to its region and wait for the paint to show them.
+    const QRegion* paintRegion = nullptr;
+    bool activatedOnce = false;
+    bool constructed_ = false;
+};
+
+// The program's main window.
+extern TForm1* Form1;
+
+} // namespace quorb

@@ -1,0 +1,155 @@
+#include "ui/qt/pictures.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+namespace quorb {
+namespace {
+
+// Grey levels of a disc along the diagonal from its upper-left edge
+// (s = -1) through the centre (s = 0) to its lower-right edge (s = 1).
+int bodyGrey(Disc disc, double s) {
+    if (disc == Disc::light) {
+        if (s <= 0) return static_cast<int>(std::lround(30 + (s + 1) * 110));
+        return std::min(255, static_cast<int>(std::lround(140 + s * 230)));
+    }
+    if (s <= 0) return static_cast<int>(std::lround(8 + (s + 1) * 42));
+    return static_cast<int>(std::lround(50 + s * 120));
+}
+
+int rimGrey(Disc disc, double s) {
+    // The two rims meet softly along the other diagonal.
+    const double t = std::clamp((s + 0.25) / 0.5, 0.0, 1.0);
+    const double upper = disc == Disc::light ? 255 : 90;
+    const double lower =
+        disc == Disc::light ? 210 - 40 * std::max(s, 0.0) : 115 - 40 * std::max(s, 0.0);
+    return static_cast<int>(std::lround(upper + (lower - upper) * t));
+}
+
+int blend(int top, int ground, double cover) {
+    return static_cast<int>(std::lround(top * cover + ground * (1 - cover)));
+}
+
+// Paints a shaded disc of the given diameter centred on the continuous point
+// (c, c), blending its edge pixels with what the image holds beneath.
+void paintDisc(QImage& img, Disc disc, double c, double diameter) {
+    if (disc == Disc::none) return;
+    const double r = diameter / 2;
+    constexpr int kSub = 8;
+    const int lo = static_cast<int>(std::floor(c - r)) - 1;
+    const int hi = static_cast<int>(std::ceil(c + r)) + 1;
+    for (int y = std::max(lo, 0); y <= std::min(hi, img.height() - 1); ++y) {
+        for (int x = std::max(lo, 0); x <= std::min(hi, img.width() - 1); ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < kSub; ++sy) {
+                for (int sx = 0; sx < kSub; ++sx) {
+                    const double dx = x + (sx + 0.5) / kSub - c;
+                    const double dy = y + (sy + 0.5) / kSub - c;
+                    if (dx * dx + dy * dy <= r * r) ++inside;
+                }
+            }
+            if (inside == 0) continue;
+            const double cover = static_cast<double>(inside) / (kSub * kSub);
+            const double dx = x + 0.5 - c;
+            const double dy = y + 0.5 - c;
+            const double s = std::clamp((dx + dy) / (std::sqrt(2.0) * r), -1.0, 1.0);
+            const bool rim = std::sqrt(dx * dx + dy * dy) > r - 1.0;
+            const int grey = rim ? rimGrey(disc, s) : bodyGrey(disc, s);
+            const QColor under = img.pixelColor(x, y);
+            img.setPixelColor(x, y,
+                              QColor(blend(grey, under.red(), cover),
+                                     blend(grey, under.green(), cover),
+                                     blend(grey, under.blue(), cover), under.alpha()));
+        }
+    }
+}
+
+QImage framedSquare(int size, QColor frame, QColor ground) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(ground);
+    for (int i = 0; i < size; ++i) {
+        img.setPixelColor(i, 0, frame);
+        img.setPixelColor(i, size - 1, frame);
+        img.setPixelColor(0, i, frame);
+        img.setPixelColor(size - 1, i, frame);
+    }
+    return img;
+}
+
+} // namespace
+
+QImage discCell(QColor frame, QColor ground, Disc disc) {
+    QImage img = framedSquare(kCellSize, frame, ground);
+    // 33 pixels across, filling pixels 8..40 around the centre pixel 24.
+    paintDisc(img, disc, 24.5, 33);
+    return img;
+}
+
+QImage cellPicture(int index) {
+    switch (index) {
+    case 1:
+        return discCell(kCellFrame, kCellGround, Disc::light);
+    case 2:
+        return discCell(kCellFrame, kCellGround, Disc::dark);
+    default:
+        break;
+    }
+    QImage img = framedSquare(kCellSize, kCellFrame, kCellGround);
+    if (index == 3) {
+        // A small diagonal cross on the 7 x 7 square from (21, 21) to (27, 27).
+        for (int k = 0; k <= 6; ++k) {
+            img.setPixelColor(21 + k, 21 + k, kCellFrame);
+            img.setPixelColor(27 - k, 21 + k, kCellFrame);
+        }
+    } else if (index == 4) {
+        for (int x = 13; x <= 35; ++x) img.setPixelColor(x, 25, kCellFrame);
+        for (int y = 13; y <= 36; ++y) img.setPixelColor(24, y, kCellFrame);
+    }
+    return img;
+}
+
+QImage buttonGlyph(Disc disc) {
+    QImage img = framedSquare(kGlyphSize, Qt::black, QColor(229, 229, 229));
+    paintDisc(img, disc, kGlyphSize / 2.0, 32);
+    // The frame takes the colour of the lower-left pixel, the see-through one.
+    const QRgb clear = img.pixel(0, kGlyphSize - 1);
+    for (int y = 0; y < kGlyphSize; ++y) {
+        for (int x = 0; x < kGlyphSize; ++x) {
+            if (img.pixel(x, y) == clear) img.setPixel(x, y, qRgba(0, 0, 0, 0));
+        }
+    }
+    return img;
+}
+
+QImage programIcon() {
+    QImage img(kIconSize, kIconSize, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1));
+    // Strokes of "quorb", each letter a little off the line as if by hand.
+    const auto stroke = [&p](std::initializer_list<QPoint> pts, int dy) {
+        QPolygon poly;
+        for (const QPoint& pt : pts) poly << pt + QPoint(0, dy);
+        p.drawPolyline(poly);
+    };
+    stroke({{5, 5}, {3, 4}, {1, 5}, {1, 8}, {2, 10}, {4, 10}, {5, 8}}, 0); // q bowl
+    stroke({{5, 4}, {5, 13}, {6, 12}}, 0);                                 // q stem
+    stroke({{7, 4}, {7, 9}, {8, 10}, {10, 10}, {11, 8}}, 1);               // u
+    stroke({{11, 4}, {11, 10}, {12, 10}}, 1);
+    stroke({{15, 4}, {13, 5}, {13, 9}, {15, 10}, {17, 9}, {17, 5}, {15, 4}}, 0); // o
+    stroke({{19, 4}, {19, 10}}, 1);                                              // r
+    stroke({{19, 6}, {20, 5}, {22, 4}}, 1);
+    stroke({{24, 1}, {24, 10}, {26, 10}, {28, 9}, {28, 6}, {26, 5}, {24, 6}}, 0); // b
+    // The opening discs: hollow upper left and lower right, filled otherwise.
+    const QRect discs[] = {{9, 17, 6, 6}, {17, 17, 6, 6}, {9, 25, 6, 6}, {17, 25, 6, 6}};
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i == 1 || i == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        p.drawEllipse(discs[i]);
+    }
+    return img;
+}
+
+} // namespace quorb

@@ -1,0 +1,36 @@
+// The pictures of the game, drawn with QPainter at start-up: the five cell
+// pictures of the board, the glyphs of the setup buttons, the About box's
+// picture and the program icon. Nothing is loaded from files.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace quorb {
+
+inline constexpr int kCellSize = 49;
+inline constexpr int kGlyphSize = 40;
+inline constexpr int kIconSize = 32;
+
+// Pale cyan ground and grey frame of a board cell.
+inline const QColor kCellGround{197, 239, 239};
+inline const QColor kCellFrame{132, 132, 132};
+
+// What a picture shows on its ground.
+enum class Disc { none, light, dark };
+
+// Picture `index` of the board's image list: 0 empty cell, 1 light disc,
+// 2 dark disc, 3 legal-move marker, 4 hint marker.
+QImage cellPicture(int index);
+
+// A cell with the given frame and ground colours and a disc on it.
+QImage discCell(QColor frame, QColor ground, Disc disc);
+
+// Glyph of a setup button: grey ground, a frame that is see-through, and a
+// 32-pixel disc (or none).
+QImage buttonGlyph(Disc disc);
+
+// The program icon: "quorb" in hand-drawn letters above the four opening discs.
+QImage programIcon();
+
+} // namespace quorb

@@ -1,0 +1,149 @@
+#include "ui/qt/unit1.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "ui/qt/fonts.h"
+#include "ui/qt/pictures.h"
+
+#ifndef QUORB_CONTACT_ADDRESS
+#define QUORB_CONTACT_ADDRESS "quorb@example.org"
+#endif
+#ifndef QUORB_CREDIT
+#define QUORB_CREDIT "by the Quorb team"
+#endif
+
+namespace quorb {
+
+TAboutBox* AboutBox = nullptr;
+
+QString contactAddress() {
+    return QStringLiteral(QUORB_CONTACT_ADDRESS);
+}
+QString creditText() {
+    return QStringLiteral(QUORB_CREDIT);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    QLabel::mouseReleaseEvent(event);
+}
+
+void BevelPanel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QColor shadow(128, 128, 128);
+    const QColor light(255, 255, 255);
+    const QRect r = rect();
+    p.fillRect(r, Qt::white);
+    const auto bevel = [&p](QRect box, QColor topLeft, QColor bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(box.topLeft(), box.topRight());
+        p.drawLine(box.topLeft(), box.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+    };
+    bevel(r, shadow, light);                        // lowered outer
+    bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
+}
+
+namespace {
+
+QLabel* panelLabel(QLabel* l, const char* name, QPoint at, int height) {
+    l->setObjectName(name);
+    l->move(at);
+    // Width follows the text, as with the window's other labels.
+    l->resize(l->fontMetrics().horizontalAdvance(l->text()), height);
+    return l;
+}
+
+void makeLink(ClickLabel* l, TAboutBox* box) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, Qt::blue);
+    l->setPalette(pal);
+    l->setCursor(Qt::PointingHandCursor);
+    QObject::connect(l, &ClickLabel::clicked, box, &TAboutBox::homepage);
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+    setObjectName("AboutBox");
+    setWindowTitle("Quorb 5.2");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(true);
+    setFixedSize(264, 179);
+    setFont(uiFont(Face::msSansSerif, 11));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(8, 8, 249, 121);
+
+    ProductName = panelLabel(new QLabel("Quorb", Panel1), "ProductName", {88, 16}, 13);
+    Version =
+        panelLabel(new QLabel("version 5.3         06.2002", Panel1), "Version", {88, 40}, 13);
+    Credit = panelLabel(new QLabel(creditText(), Panel1), "Credit", {88, 64}, 13);
+
+    Comments = new ClickLabel(contactAddress(), Panel1);
+    Comments->setObjectName("Comments");
+    Comments->setGeometry(88, 88, 127, 13);
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    makeLink(Comments, this);
+
+    // An almost invisible second target just under the address.
+    Label3 = new ClickLabel(Panel1);
+    Label3->setObjectName("Label3");
+    Label3->setGeometry(96, 112, 3, 13);
+    makeLink(Label3, this);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(16, 32, kCellSize, kCellSize);
+    Image1->setPixmap(
+        QPixmap::fromImage(discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light)));
+
+    OKButton = new QPushButton("okay", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(88, 144, 89, 25);
+    OKButton->setFont(uiFont(Face::tahoma, 12));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
+    OKButton->setFocus();
+}
+
+void TAboutBox::homepage() {
+    QDesktopServices::openUrl(QUrl("mailto:" + contactAddress()));
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect box = geometry();
+        box.moveCenter(screen->availableGeometry().center());
+        move(box.topLeft());
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace quorb

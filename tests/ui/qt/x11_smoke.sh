@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real program in a real X server (Xvfb): a real pointer press on a legal
+# cell shows the player's disc and the computer's answer on screen; closing
+# the window ends the program with exit code 0. Also: an unwritable settings
+# folder gives the message box and exit code 0 without the main window.
+# Usage: x11_smoke.sh PATH-TO-quorb
+set -euo pipefail
+
+quorb=$1
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool xwininfo convert python3; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=''
+game=''
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses.
+display=''
+for n in $(seq 91 199); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
+Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+export DISPLAY=":$display"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+
+# The game ends by itself within a while, with exit code 0.
+expect_clean_exit() {
+    local status=0
+    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
+    wait "$game" || status=$?
+    game=''
+    [ "$status" -eq 0 ] || fail "exit code $status after $1"
+}
+
+# --- A move and its answer -------------------------------------------------
+export XDG_CONFIG_HOME="$work/config"
+"$quorb" >"$work/game.log" 2>&1 &
+game=$!
+window=$(timeout 20 xdotool search --sync --name '^Quorb 5\.3$' | head -n 1) ||
+    fail "the main window did not appear"
+sleep 0.5
+geometry=$(xwininfo -id "$window")
+left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+height=$(awk '/^  Height/ {print $2}' <<<"$geometry")
+width=$(awk '/^  Width/ {print $2}' <<<"$geometry")
+[ "$width" -eq 396 ] || fail "window width $width, not 396"
+# The client area is the bottom 460 rows; the menu bar lies above it.
+client_x=$left
+client_y=$((top + height - 460))
+
+# Screen pixel of cell (x, y) at its point (30, 30): white on a light disc,
+# grey on a dark one, cyan on an empty cell or a marker.
+sample() { echo "$((client_x + 48 * $1 - 43 + 30)) $((client_y + 48 * $2 - 32 + 30))"; }
+# Prints "light dark" counts over the 64 cells and the kind at cell (4, 3).
+read_board() {
+    local fmt='' x y px py
+    for x in 1 2 3 4 5 6 7 8; do
+        for y in 1 2 3 4 5 6 7 8; do
+            read -r px py <<<"$(sample "$x" "$y")"
+            fmt+="%[fx:int(255*p{$px,$py}.r)],%[fx:int(255*p{$px,$py}.g)] "
+        done
+    done
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format "$fmt" info: | tr ' ' '\n' | awk -F, '
+        NF == 2 { n++; kind = ($1 == 255 && $2 == 255) ? "light" : ($1 == $2 && $1 < 200) ? "dark" : "empty"
+                  count[kind]++; if (n == 4 * 8 - 8 + 3) at = kind }
+        END { printf "%d %d %s\n", count["light"], count["dark"], at }'
+}
+
+read -r light dark at43 <<<"$(read_board)"
+[ "$light $dark $at43" = "2 2 empty" ] || fail "opening shows $light light, $dark dark, (4,3) $at43"
+
+read -r px py <<<"$(sample 4 3)"
+xdotool mousemove "$px" "$py" click 1
+# The answer takes a moment at the first level.
+for _ in $(seq 50); do
+    read -r light dark at43 <<<"$(read_board)"
+    [ "$light $dark" = "3 3" ] && break
+    sleep 0.2
+done
+echo "after the press: $light light, $dark dark, cell (4,3) $at43"
+[ "$at43" = dark ] || fail "the player's disc is not on (4,3)"
+[ "$light $dark" = "3 3" ] || fail "no answer of the computer on screen"
+
+python3 "$here/x11_close.py" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window"
+
+# --- Unwritable settings ---------------------------------------------------
+# A folder below a plain file can never be created, whoever runs this.
+touch "$work/plainfile"
+export XDG_CONFIG_HOME="$work/plainfile"
+"$quorb" >"$work/blocked.log" 2>&1 &
+game=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^quorb$' | head -n 1) ||
+    fail "no message box for the unwritable settings file"
+if xdotool search --onlyvisible --name '^Quorb 5\.3$' >/dev/null 2>&1; then
+    fail "the main window appeared although the settings could not be written"
+fi
+sleep 0.5
+xdotool windowfocus --sync "$box" key Return
+expect_clean_exit "the message"
+
+echo "PASS"
