@@ -1,4 +1,12 @@
 // The text form of positions for `quorb-engine move`, and of its results.
+//
+// A position is a group of "key value" lines; blank lines separate groups
+// and '#' starts a comment:
+//   level 4..9 | schedule <eleven thresholds>   (one of them; level 8 as at start-up)
+//   movenum 0..61, hpass 0|1, ppass 0|1         (default 0)
+//   weights opening|late|none                   (default opening)
+//   noted X Y                                   (noted reply carried in; default 0 0)
+//   board                                       (then rows y = 1..8 of eight 0/1/2)
 #pragma once
 
 #include <array>
