@@ -149,6 +149,38 @@ TEST(RefSearch, PassAtPly2IsTheNotedReply) {
     EXPECT_EQ(s.notedy, -1);
 }
 
+struct PassCase {
+    int movenum;
+    int value;
+};
+
+class ComputerPassAtPly3 : public testing::TestWithParam<PassCase> {};
+
+// The computer's only move (1,1) takes the player's last disc: from there
+// every ply passes, down to ply 16, whatever the level's depth.
+TEST_P(ComputerPassAtPly3, CostsTheComputerBefore30) {
+    const Diagram rows = {"02100000", "00000000", "00000000", "00000000",
+                          "00000000", "00000000", "00000000", "00000000"};
+    GameState s;
+    test::setposition(s, rows, GetParam().movenum, Weights::opening);
+    ASSERT_TRUE(loadlevel(s, 4));
+    setevalmode(s);
+    prepareturn(s);
+    RefSearch search;
+    EXPECT_EQ(search.searchroot(s, nullptr), GetParam().value);
+    EXPECT_EQ(s.movecell, 11);
+    EXPECT_EQ(s.hintx, 1);
+    EXPECT_EQ(s.hinty, -1);
+    // The move at ply 1 and a pass at each of plies 2 to 15.
+    EXPECT_EQ(search.nodes, 15u);
+}
+
+// Corner weight 30 (less the gain of 2 before move 20), against a ply-3
+// pass worth -150 before move 30 and 0 from then on.
+INSTANTIATE_TEST_SUITE_P(Movenums, ComputerPassAtPly3,
+                         testing::Values(PassCase{5, 28 - 150}, PassCase{29, 30 - 150},
+                                         PassCase{30, 30}, PassCase{40, 10}));
+
 TEST(RefSearch, SearchingTwiceGivesTheSameAnswer) {
     GameState s;
     randomgame(s, 99, 30);
