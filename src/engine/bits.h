@@ -58,19 +58,57 @@ inline U64 moves(U64 own, U64 opp) {
     return result;
 }
 
-// Discs that a move of `own` on the empty cell `move` flips.
-inline U64 flips(U64 own, U64 opp, U64 move) {
-    U64 result = 0;
-    forEachDirection([&]<int dx, int dy>() {
-        U64 run = 0;
-        U64 x = shift<dx, dy>(move);
-        while (x & opp) {
-            run |= x;
-            x = shift<dx, dy>(x);
+namespace detail {
+
+// Cells from each cell outwards in each direction, nearest first.
+struct Rays {
+    U64 ray[64][8];
+};
+
+constexpr int kSteps[8][2] = {{0, 1}, {1, 1}, {-1, 1}, {-1, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+
+constexpr Rays makeRays() {
+    Rays r{};
+    for (int b = 0; b < 64; ++b)
+        for (int d = 0; d < 8; ++d) {
+            int x = b % 8 + kSteps[d][0], y = b / 8 + kSteps[d][1];
+            while (x >= 0 && x < 8 && y >= 0 && y < 8) {
+                r.ray[b][d] |= U64{1} << (y * 8 + x);
+                x += kSteps[d][0];
+                y += kSteps[d][1];
+            }
         }
-        if (x & own) result |= run;
-    });
+    return r;
+}
+
+inline constexpr Rays kRays = makeRays();
+
+} // namespace detail
+
+// Discs that a move of `own` on the empty cell `bit` flips: along each ray,
+// the run of `opp` discs up to the nearest other cell, when that cell is own.
+inline U64 flipsAt(U64 own, U64 opp, int bit) {
+    const auto& rays = detail::kRays.ray[bit];
+    U64 result = 0;
+    // Rays that run to higher bits: down, down-right, down-left, right.
+    for (int d : {0, 1, 2, 4}) {
+        const U64 stop = ~opp & rays[d];
+        const U64 first = stop & (0 - stop);
+        if (first & own) result |= (first - 1) & rays[d];
+    }
+    // Rays that run to lower bits: left, up-right, up, up-left.
+    for (int d : {3, 5, 6, 7}) {
+        const U64 stop = ~opp & rays[d];
+        if (!stop) continue;
+        const U64 first = U64{1} << (63 - std::countl_zero(stop));
+        if (first & own) result |= rays[d] & ~((first << 1) - 1);
+    }
     return result;
+}
+
+// The same for a move given as a one-bit mask.
+inline U64 flips(U64 own, U64 opp, U64 move) {
+    return flipsAt(own, opp, std::countr_zero(move));
 }
 
 // Sum over the cells of `cells` of the number of neighbours in `discs`.

@@ -12,6 +12,9 @@ using U64 = bits::U64;
 namespace {
 
 constexpr int kUnset = -200;
+constexpr int kMobilityWeight = 4;
+constexpr int kFloor = -32000;
+constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
 struct CornerCells {
@@ -43,7 +46,22 @@ template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
 
 } // namespace
 
+FastSearch::FastSearch() : known(new Known[std::size_t{1} << kKnownBits]()) {}
+
+namespace {
+
+std::size_t slotOf(U64 h, U64 p, int k) {
+    U64 x = h * 0x9E3779B97F4A7C15ULL ^ (p + static_cast<U64>(k)) * 0xC2B2AE3D27D4EB4FULL;
+    x ^= x >> 29;
+    return static_cast<std::size_t>(x) & ((std::size_t{1} << FastSearch::kKnownBits) - 1);
+}
+
+} // namespace
+
 void FastSearch::prepare(const GameState& s) {
+    // Entries of earlier turns belong to other move numbers, weights and
+    // candidate lists; a new turn number retires them all at once.
+    ++turn;
     mn = s.movenum;
     evalmode = s.evalmode;
     const auto& t = s.schedule;
@@ -174,6 +192,30 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
         return best;
     }
 
+    Known& slot = known[slotOf(h, p, k)];
+    int hintbit = -1;
+    if (slot.turn == turn && slot.ply == k && slot.h == h && slot.p == p) {
+        if (slot.lower >= beta) return slot.lower;
+        if (slot.upper <= alpha) return slot.upper;
+        if (slot.lower == slot.upper) return slot.lower;
+        hintbit = slot.bestbit;
+    }
+    const int result = searchMoves(k, alpha, beta, legal, hintbit);
+    slot.h = h;
+    slot.p = p;
+    slot.turn = turn;
+    slot.ply = static_cast<std::uint8_t>(k);
+    slot.bestbit = static_cast<std::uint8_t>(lastBestBit);
+    slot.lower = static_cast<std::int16_t>(result > alpha ? result : kFloor);
+    slot.upper = static_cast<std::int16_t>(result < beta ? result : kCeiling);
+    return result;
+}
+
+int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    int best = kUnset;
+    int bestbit = 64;
     Move* list = moves[k];
     int count = 0;
     int lastpos = 0;
@@ -196,13 +238,28 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
                 own ^= f | m;
                 opp ^= f;
             }
-            list[count++] = {m, f, value, candpos[b]};
+            if (last[k] && value >= beta) {
+                lastBestBit = b;
+                return value;
+            }
+            int key = value;
+            if (b == hintbit) {
+                key = kCeiling;
+            } else if (!last[k] && !(last[k + 1] && k + 1 >= 12)) {
+                // Replies first that leave the opponent few moves.
+                own ^= f | m;
+                opp ^= f;
+                key = value - kMobilityWeight * popcount(bits::moves(opp, own) & cand);
+                own ^= f | m;
+                opp ^= f;
+            }
+            list[count++] = {m, f, value, key};
             if (candpos[b] > lastpos) {
                 lastpos = candpos[b];
                 lastvalue = value;
             }
         }
-        sortDescending(list, count, [](const Move& mv) { return mv.value; });
+        sortDescending(list, count, [](const Move& mv) { return mv.key; });
         for (int i = 0; i < count; ++i) {
             const Move& mv = list[i];
             int t = mv.value;
@@ -210,14 +267,26 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
                 own ^= mv.flips | mv.bit;
                 opp ^= mv.flips;
                 ++nodes;
-                t -= childValue(k + 1, mv.value - beta, mv.value - std::max(alpha, best));
+                const int lo = mv.value - beta;
+                const int hi = mv.value - std::max(alpha, best);
+                // After the first move, first ask only whether this one is
+                // better; most are not, and that answer is cheaper.
+                const bool probe = i > 0 && hi - 1 > lo;
+                int r = probe ? childValue(k + 1, hi - 1, hi) : lo;
+                if (r < hi) r = childValue(k + 1, lo, hi);
+                t -= r;
                 own ^= mv.flips | mv.bit;
                 opp ^= mv.flips;
             }
             if (t > best) {
                 best = t;
-                if (best >= beta) return best;
+                bestbit = lowestBit(mv.bit);
+                if (best >= beta) break;
             }
+        }
+        if (best >= beta) {
+            lastBestBit = bestbit;
+            return best;
         }
     }
 
@@ -229,6 +298,7 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
         const int t = pv - childValue(k + 1, pv - beta, pv - std::max(alpha, best));
         if (t > best) best = t;
     }
+    lastBestBit = bestbit;
     return best;
 }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/bits.h"
 #include "game/state.h"
@@ -22,6 +23,8 @@ namespace quorb {
 
 class FastSearch {
   public:
+    // Sets up the position table once; no search allocates anything.
+    FastSearch();
     // Chooses the computer's move: writes movecell (0 for none), chosenflips,
     // chosencount, the hint and the noted reply, raises progress by 5 per
     // root-list entry (showing it on `progress` when given). Returns the best
@@ -29,6 +32,9 @@ class FastSearch {
     std::int32_t searchroot(GameState& s, Window* progress);
 
     std::uint64_t nodes = 0;
+
+    // The position table holds 2^kKnownBits entries.
+    static constexpr int kKnownBits = 20;
 
   private:
     using U64 = bits::U64;
@@ -39,7 +45,7 @@ class FastSearch {
     };
     struct Move {
         U64 bit, flips;
-        int value, candpos;
+        int value, key;
     };
 
     // Fixed per-turn facts.
@@ -60,6 +66,16 @@ class FastSearch {
     // Position: the computer's and the player's discs.
     U64 h = 0, p = 0;
 
+    // Bounds of ply values already searched in this turn, by position and ply.
+    struct Known {
+        U64 h, p;
+        std::uint32_t turn;
+        std::int16_t lower, upper;
+        std::uint8_t ply, bestbit;
+    };
+    std::unique_ptr<Known[]> known;
+    std::uint32_t turn = 0;
+
     Entry rootlist[64]{};
     Entry ply2list[64]{};
     Move moves[18][64]{};
@@ -70,6 +86,8 @@ class FastSearch {
     int ply2(int parentValue, int parentBest, GameState& s);
     int childValue(int k, int lo, int hi);
     int plyValue(int k, int alpha, int beta);
+    int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
+    int lastBestBit = 64; // best move of the last searchMoves, 64 for none
     U64& side(int k) { return k % 2 ? h : p; }
     U64& other(int k) { return k % 2 ? p : h; }
 };

@@ -70,7 +70,8 @@ inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodel
     const std::int32_t va = ref.searchroot(a, nullptr);
     c.plainNodes = ref.nodes;
     if (ref.abandoned) return c;
-    FastSearch fast;
+    static FastSearch fast; // its position table is allocated once
+    fast.nodes = 0;
     const std::int32_t vb = fast.searchroot(b, nullptr);
     c.fastNodes = fast.nodes;
     c.compared = true;

@@ -49,7 +49,7 @@ void selfPlay(std::uint64_t seed, Tally& tally) {
             if (s.hdiscs + s.pdiscs == 64) return;
             check(s, tally, "self-play", seed);
             if (::testing::Test::HasFatalFailure()) return;
-            FastSearch fast;
+            static FastSearch fast;
             fast.searchroot(s, nullptr);
             if (s.movecell != 0) applyMove(s, kComputer, s.movecell);
         } else {
