@@ -14,6 +14,8 @@ namespace {
 constexpr int kUnset = -200;
 constexpr int kMobilityWeight = 4;
 constexpr int kFloor = -32000;
+// Below this many empty cells the position table costs more than it saves.
+constexpr int kTableEmpties = 6;
 constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
@@ -51,8 +53,13 @@ FastSearch::FastSearch() : known(new Known[std::size_t{1} << kKnownBits]()) {}
 namespace {
 
 std::size_t slotOf(U64 h, U64 p, int k) {
-    U64 x = h * 0x9E3779B97F4A7C15ULL ^ (p + static_cast<U64>(k)) * 0xC2B2AE3D27D4EB4FULL;
-    x ^= x >> 29;
+    // Every bit of both boards reaches the slot number.
+    U64 x = h ^ (p * 0x9E3779B97F4A7C15ULL) ^ (static_cast<U64>(k) << 58);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDULL;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ULL;
+    x ^= x >> 33;
     return static_cast<std::size_t>(x) & ((std::size_t{1} << FastSearch::kKnownBits) - 1);
 }
 
@@ -91,6 +98,12 @@ void FastSearch::prepare(const GameState& s) {
     evaluated[10] = evaluated[11] = mn <= t[9];
     for (int k = 1; k <= 16; ++k) passvalue[k] = 0;
     passvalue[3] = mn < 30 ? -150 : 0;
+    // From which ply down every move is worth its disc gain and every pass 0.
+    pure[17] = true;
+    for (int k = 16; k >= 1; --k) {
+        const bool gainOwn = k >= 10 || (gains && (k >= 5 || mn >= 20));
+        pure[k] = pure[k + 1] && k >= 3 && gainOwn && !evaluated[k] && passvalue[k] == 0;
+    }
 }
 
 int FastSearch::prospects(U64 own, U64 opp) const {
@@ -174,6 +187,7 @@ int FastSearch::childValue(int k, int lo, int hi) {
 
 // Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).
 int FastSearch::plyValue(int k, int alpha, int beta) {
+    if (pure[k]) return gainValue(k, alpha, beta);
     ++nodes;
     U64& own = side(k);
     U64& opp = other(k);
@@ -299,6 +313,111 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
         if (t > best) best = t;
     }
     lastBestBit = bestbit;
+    return best;
+}
+
+// A ply below which every move is worth its gain and every pass 0. Values
+// stay far from -200 here, so this is a plain negamax; only ply 16 without
+// a move keeps its best at -200, which counts as 0 for ply 15.
+int FastSearch::gainChild(int k, int lo, int hi) {
+    if (k < 16) return gainValue(k, lo, hi);
+    ++nodes;
+    const U64 own = p, opp = h;
+    int best = 0;
+    for (U64 l = bits::moves(own, opp) & cand; l; l &= l - 1) {
+        const int g = popcount(bits::flipsAt(own, opp, lowestBit(l))) + 1;
+        if (g > best) {
+            best = g;
+            if (best >= hi) break;
+        }
+    }
+    return best;
+}
+
+int FastSearch::gainValue(int k, int alpha, int beta) {
+    ++nodes;
+    U64& own = side(k);
+    U64& opp = other(k);
+    const U64 legal = bits::moves(own, opp) & cand;
+    if (!legal) {
+        if (k == 16) return kUnset;
+        return -gainChild(k + 1, -beta, -alpha);
+    }
+    if (last[k]) {
+        int best = kUnset;
+        for (U64 l = legal; l; l &= l - 1) {
+            const int g = popcount(bits::flipsAt(own, opp, lowestBit(l))) + 1;
+            if (g > best) {
+                best = g;
+                if (best >= beta) break;
+            }
+        }
+        return best;
+    }
+
+    const U64 open = cand & ~(own | opp);
+    const bool deep = popcount(open) >= kTableEmpties;
+    Known* slot = nullptr;
+    int hintbit = 64;
+    if (deep) {
+        slot = &known[slotOf(h, p, k)];
+        if (slot->turn == turn && slot->ply == k && slot->h == h && slot->p == p) {
+            if (slot->lower >= beta) return slot->lower;
+            if (slot->upper <= alpha) return slot->upper;
+            if (slot->lower == slot->upper) return slot->lower;
+            hintbit = slot->bestbit;
+        }
+    }
+
+    Move* list = moves[k];
+    int count = 0;
+    for (U64 l = legal; l; l &= l - 1) {
+        const U64 m = l & -l;
+        const int b = lowestBit(m);
+        const U64 f = bits::flipsAt(own, opp, b);
+        int key = 0;
+        if (b == hintbit) {
+            key = kCeiling;
+        } else if (deep) {
+            // Moves first that leave the opponent few replies.
+            key = -popcount(bits::moves(opp & ~f, own | f | m) & cand);
+        }
+        list[count++] = {m, f, popcount(f) + 1, key};
+    }
+    if (deep) sortDescending(list, count, [](const Move& mv) { return mv.key; });
+
+    int best = kUnset;
+    int bestbit = 64;
+    for (int i = 0; i < count; ++i) {
+        const Move& mv = list[i];
+        const int a = std::max(alpha, best);
+        own ^= mv.flips | mv.bit;
+        opp ^= mv.flips;
+        int r;
+        if (i > 0 && beta - a > 1) {
+            r = gainChild(k + 1, mv.value - a - 1, mv.value - a);
+            if (r < mv.value - a) r = gainChild(k + 1, mv.value - beta, mv.value - a);
+        } else {
+            r = gainChild(k + 1, mv.value - beta, mv.value - a);
+        }
+        own ^= mv.flips | mv.bit;
+        opp ^= mv.flips;
+        const int t = mv.value - r;
+        if (t > best) {
+            best = t;
+            bestbit = lowestBit(mv.bit);
+            if (best >= beta) break;
+        }
+    }
+    if (slot) {
+        slot->h = h;
+        slot->p = p;
+        slot->turn = turn;
+        slot->ply = static_cast<std::uint8_t>(k);
+        slot->bestbit = static_cast<std::uint8_t>(bestbit);
+        slot->lower = static_cast<std::int16_t>(best > alpha ? best : kFloor);
+        slot->upper = static_cast<std::int16_t>(best < beta ? best : kCeiling);
+    }
     return best;
 }
 

@@ -62,6 +62,7 @@ class FastSearch {
     bool last[18]{};      // ply is the last one
     bool evaluated[18]{}; // ply's moves are valued by the evaluation
     int passvalue[18]{};
+    bool pure[18]{}; // every ply from here on is valued by disc gains
 
     // Position: the computer's and the player's discs.
     U64 h = 0, p = 0;
@@ -87,6 +88,8 @@ class FastSearch {
     int childValue(int k, int lo, int hi);
     int plyValue(int k, int alpha, int beta);
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
+    int gainValue(int k, int alpha, int beta);
+    int gainChild(int k, int lo, int hi);
     int lastBestBit = 64; // best move of the last searchMoves, 64 for none
     U64& side(int k) { return k % 2 ? h : p; }
     U64& other(int k) { return k % 2 ? p : h; }
