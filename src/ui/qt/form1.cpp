@@ -129,7 +129,8 @@ QPushButton* TForm1::button(const char* name, QRect geometry, const char* captio
     b->setObjectName(name);
     b->setFont(font);
     b->setGeometry(geometry);
-    b->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does.
+    b->setAutoDefault(true);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
 }

@@ -304,6 +304,29 @@ TEST_F(WindowTest, HintMarkerAppearsOnRequestAndAWindowRepaintRemovesMarkers) {
     }
 }
 
+TEST_F(WindowTest, ARepaintOfPartOfTheBoardClearsMarkersThereOnly) {
+    TForm1& w = open();
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(shownPicture(shown(), 4, 3), 3);
+    ASSERT_EQ(shownPicture(shown(), 3, 4), 3);
+    w.client()->update(QRect(cellLeft(4) + 10, cellTop(3) + 10, 20, 20));
+    settle();
+    const QImage screen = shown();
+    EXPECT_EQ(shownPicture(screen, 4, 3), 0);
+    EXPECT_EQ(shownPicture(screen, 3, 4), 3);
+    EXPECT_EQ(shownPicture(screen, 6, 5), 3);
+}
+
+TEST_F(WindowTest, EnterPressesTheFocusedButton) {
+    TForm1& w = open();
+    playFirstLegal();
+    playFirstLegal();
+    ASSERT_EQ(st().movenum, 4);
+    ASSERT_EQ(QApplication::focusWidget(), w.Back);
+    QTest::keyClick(w.Back, Qt::Key_Return);
+    EXPECT_EQ(st().movenum, 3);
+}
+
 TEST_F(WindowTest, CtrlHDoesNothingWhileTheHintItemIsDisabled) {
     TForm1& w = open();
     playFirstLegal();
