@@ -3,12 +3,12 @@
 # cell shows the player's disc and the computer's answer on screen; closing
 # the window ends the program with exit code 0. Also: an unwritable settings
 # folder gives the message box and exit code 0 without the main window.
-# Usage: x11_smoke.sh PATH-TO-quorb
+# Usage: x11_smoke.sh PATH-TO-quorb PATH-TO-x11_close
 set -euo pipefail
 
 quorb=$1
-here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool xwininfo convert python3; do
+x11_close=$2
+for tool in Xvfb xdotool xwininfo import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 
@@ -102,7 +102,7 @@ echo "after the press: $light light, $dark dark, cell (4,3) $at43"
 [ "$at43" = dark ] || fail "the player's disc is not on (4,3)"
 [ "$light $dark" = "3 3" ] || fail "no answer of the computer on screen"
 
-python3 "$here/x11_close.py" "$window" || fail "could not ask the window to close"
+"$x11_close" "$window" || fail "could not ask the window to close"
 expect_clean_exit "closing the window"
 
 # --- Unwritable settings ---------------------------------------------------
