@@ -111,18 +111,17 @@ inline U64 flips(U64 own, U64 opp, U64 move) {
     return flipsAt(own, opp, std::countr_zero(move));
 }
 
-// Sum over the cells of `cells` of the number of neighbours in `discs`.
-inline int neighbourCount(U64 discs, U64 cells) {
+// Potential mobility against `discs`: over the cells of `cells` that touch
+// at least one of them, one more than the number of such neighbours.
+inline int frontierScore(U64 discs, U64 cells) {
     int n = 0;
-    forEachDirection([&]<int dx, int dy>() { n += popcount(shift<dx, dy>(discs) & cells); });
-    return n;
-}
-
-// Cells of `cells` with at least one neighbour in `discs`.
-inline U64 touching(U64 discs, U64 cells) {
-    U64 t = 0;
-    forEachDirection([&]<int dx, int dy>() { t |= shift<dx, dy>(discs); });
-    return t & cells;
+    U64 touched = 0;
+    forEachDirection([&]<int dx, int dy>() {
+        const U64 t = shift<dx, dy>(discs) & cells;
+        n += popcount(t);
+        touched |= t;
+    });
+    return n + popcount(touched);
 }
 
 } // namespace quorb::bits

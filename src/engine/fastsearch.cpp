@@ -33,6 +33,29 @@ int lowestBit(U64 b) {
     return std::countr_zero(b);
 }
 
+constexpr U64 kCornerMask =
+    kCorners[0].corner | kCorners[1].corner | kCorners[2].corner | kCorners[3].corner;
+
+// Which of the four corners are occupied, as a number 0..15 in the order of
+// kCorners: (1,1) bit 0, (1,8) bit 56, (8,1) bit 7, (8,8) bit 63.
+int cornerIndex(U64 occupied) {
+    return static_cast<int>((occupied & 1) | (occupied >> 55 & 2) | (occupied >> 5 & 4) |
+                            (occupied >> 60 & 8));
+}
+
+// The C-cells beside the occupied corners, for every combination of corners.
+struct CornerTable {
+    U64 next[16];
+};
+constexpr CornerTable makeCornerTable() {
+    CornerTable t{};
+    for (int i = 0; i < 16; ++i)
+        for (int c = 0; c < 4; ++c)
+            if (i & (1 << c)) t.next[i] |= kCorners[c].cells;
+    return t;
+}
+constexpr CornerTable kCornerCells = makeCornerTable();
+
 // Stable, highest key first; in place, no allocation.
 template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
     for (int i = 1; i < n; ++i) {
@@ -115,14 +138,10 @@ int FastSearch::prospects(U64 own, U64 opp) const {
         if (cornerTermInMobility) corner = 8;
     }
     if (evalmode == 2) {
-        score += bits::neighbourCount(opp, open) + popcount(bits::touching(opp, open));
+        score += bits::frontierScore(opp, open);
         corner = 30;
     }
-    if (corner) {
-        const U64 occupied = own | opp;
-        for (const CornerCells& cc : kCorners)
-            if (occupied & cc.corner) score -= corner * popcount(opp & cc.cells);
-    }
+    if (corner) score -= corner * popcount(opp & kCornerCells.next[cornerIndex(own | opp)]);
     return score;
 }
 
@@ -238,7 +257,14 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
         const bool gainOwn = k >= 10 || gains;
         const int subGain = k <= 4 && mn < 20;
         const int subFlips = k <= 9 && mn < 20;
-        for (U64 l = legal; l; l &= l - 1) {
+        // Corners first: where one move settles a last ply, it is most often
+        // a corner.
+        U64 rest = legal & ~kCornerMask;
+        for (U64 l = legal & kCornerMask; l || rest; l &= l - 1) {
+            if (!l) {
+                l = rest;
+                rest = 0;
+            }
             const U64 m = l & -l;
             const int b = lowestBit(m);
             const U64 f = bits::flips(own, opp, m);
@@ -259,7 +285,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             int key = value;
             if (b == hintbit) {
                 key = kCeiling;
-            } else if (!last[k] && !(last[k + 1] && k + 1 >= 12)) {
+            } else if (!last[k] && !last[k + 1]) {
                 // Replies first that leave the opponent few moves.
                 own ^= f | m;
                 opp ^= f;
