@@ -87,20 +87,25 @@ read_board() {
         END { printf "%d %d %s\n", count["light"], count["dark"], at }'
 }
 
-read -r light dark at43 <<<"$(read_board)"
-[ "$light $dark $at43" = "2 2 empty" ] || fail "opening shows $light light, $dark dark, (4,3) $at43"
+# Reads the board until it shows "$1" (light dark at43), for up to ten seconds.
+await_board() {
+    for _ in $(seq 50); do
+        read -r light dark at43 <<<"$(read_board)"
+        [ "$light $dark $at43" = "$1" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+await_board "2 2 empty" || fail "opening shows $light light, $dark dark, (4,3) $at43"
 
 read -r px py <<<"$(sample 4 3)"
 xdotool mousemove "$px" "$py" click 1
-# The answer takes a moment at the first level.
-for _ in $(seq 50); do
-    read -r light dark at43 <<<"$(read_board)"
-    [ "$light $dark" = "3 3" ] && break
-    sleep 0.2
-done
+# The player's disc on (4,3) with its flip, and the computer's answer: three
+# discs each.
+await_board "3 3 dark" ||
+    fail "after the press: $light light, $dark dark, (4,3) $at43; wanted 3 light, 3 dark, (4,3) dark"
 echo "after the press: $light light, $dark dark, cell (4,3) $at43"
-[ "$at43" = dark ] || fail "the player's disc is not on (4,3)"
-[ "$light $dark" = "3 3" ] || fail "no answer of the computer on screen"
 
 "$x11_close" "$window" || fail "could not ask the window to close"
 expect_clean_exit "closing the window"
