@@ -1,6 +1,7 @@
 // The main window as the user meets it: controls, menu, painting, presses
 // and shortcuts, read back from the window's own pixels.
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -380,6 +381,40 @@ TEST_F(WindowTest, FunctionKeysChooseTheLevels) {
         EXPECT_EQ(st().level, c.level);
         for (QAction* a : w.Level1->actions()) EXPECT_EQ(a->isChecked(), a->objectName() == c.item);
     }
+}
+
+TEST_F(WindowTest, FunItemsChooseTheirLevels) {
+    TForm1& w = open();
+    const std::pair<QAction*, int> cases[] = {{w.Fun11, 8}, {w.Fun21, 9}, {w.Master1, 5}};
+    for (const auto& [item, level] : cases) {
+        SCOPED_TRACE(level);
+        item->trigger();
+        EXPECT_EQ(st().level, level);
+        for (QAction* a : w.Level1->actions()) EXPECT_EQ(a->isChecked(), a == item);
+    }
+}
+
+TEST_F(WindowTest, NewGameTellsWhenTheSettingsCannotBeWrittenAndPlayGoesOn) {
+    TForm1& w = open();
+    // Put a plain file where the settings folder was: the next write fails.
+    QDir folder(config.filePath("quorb"));
+    ASSERT_TRUE(folder.exists());
+    ASSERT_TRUE(folder.removeRecursively());
+    QFile blocker(folder.path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString message;
+    QTimer::singleShot(0, [&message] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(message, "Unable to write to " + folder.filePath("Quorby.ini"));
+    pressCell(4, 3);
+    EXPECT_EQ(st().board[cellIndex(4, 3)], kPlayer);
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(WindowTest, ChoosingAnUnderscoreItemChangesNothing) {
