@@ -17,6 +17,16 @@
 namespace quorb::test {
 namespace {
 
+// Reads and closes the message box the next command shows.
+void answerMessageBox(QString& text) {
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+}
+
 struct ControlCase {
     const char* name;
     QRect geometry;
@@ -404,12 +414,7 @@ TEST_F(WindowTest, NewGameTellsWhenTheSettingsCannotBeWrittenAndPlayGoesOn) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
+    answerMessageBox(message);
     key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(message, "Unable to write to " + folder.filePath("Quorby.ini"));
     pressCell(4, 3);
@@ -478,12 +483,7 @@ TEST_F(WindowTest, UnwritableSettingsShowTheMessageAndStopTheStart) {
     blocker.close();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));
     QString message;
-    QTimer::singleShot(0, [&message] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
+    answerMessageBox(message);
     TForm1 w;
     EXPECT_FALSE(w.constructed());
     EXPECT_FALSE(w.isVisible());
