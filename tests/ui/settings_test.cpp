@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ui/quorb.h"
 #include "ui/support/temp_config.h"
+#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {
@@ -264,6 +266,32 @@ TEST_F(SettingsFolder, WithoutUsableVariablesUsesTheAccountsHomeOrNoFile) {
         EXPECT_EQ(p.parent_path().filename(), "quorb");
         EXPECT_EQ(p.parent_path().parent_path().filename(), ".config");
     }
+}
+
+// The settings file as the main window's construction uses it.
+TEST_F(SettingsFile, FirstStartCreatesTheFileAndTheNextStartReadsIt) {
+    {
+        LoggingWindow win;
+        Quorb q(win, store);
+        ASSERT_TRUE(q.construct());
+        EXPECT_TRUE(win.isChecked(Control::Candidatemaster1));
+    }
+    EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
+    spit(home.file(), "[Level]\nNumber=6\n");
+    LoggingWindow win;
+    IniLevelStore again;
+    Quorb q(win, again);
+    ASSERT_TRUE(q.construct());
+    EXPECT_TRUE(win.isChecked(Control::Gmaster1));
+    EXPECT_EQ(q.st().level, 6);
+}
+
+TEST_F(SettingsFile, AStartThatCannotWriteNamesTheFile) {
+    spit(home.folder(), "a plain file where the folder should be");
+    LoggingWindow win;
+    Quorb q(win, store);
+    EXPECT_FALSE(q.construct());
+    EXPECT_EQ(win.errors, std::vector<std::string>{"Unable to write to " + home.file().string()});
 }
 
 TEST(SettingsWithoutFile, ReadsFourAndRefusesToWrite) {
