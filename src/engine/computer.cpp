@@ -1,6 +1,6 @@
 #include "engine/computer.h"
 
-#include "engine/refsearch.h"
+#include "engine/fastsearch.h"
 #include "engine/turn.h"
 #include "game/rules.h"
 
@@ -9,7 +9,7 @@ namespace quorb {
 // The search used by the turn. Any search with the same searchroot and a
 // `nodes` count can take its place here; the turn knows nothing else of it.
 struct Computer::Impl {
-    RefSearch search;
+    FastSearch search;
     std::int32_t value = 0;
     std::uint64_t nodes = 0;
 };

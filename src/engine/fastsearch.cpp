@@ -493,6 +493,7 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
 }
 
 std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
+    nodes = 0;
     prepare(s);
     const int sub = mn < 20;
     int count = orderTwoPly(h, p, rootlist);

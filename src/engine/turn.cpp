@@ -1,7 +1,7 @@
 #include "engine/turn.h"
 
+#include "engine/candidates.h"
 #include "engine/eval.h"
-#include "engine/ordering.h"
 
 namespace quorb {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/fastsearch.h"
-#include "engine/refsearch.h"
+#include "reference/refsearch.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"

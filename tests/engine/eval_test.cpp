@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/eval.h"
-#include "engine/ordering.h"
+#include "reference/mobility.h"
+#include "engine/candidates.h"
+#include "reference/orderply.h"
 #include "game/rules.h"
 #include "position.h"
 

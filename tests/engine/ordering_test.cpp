@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/ordering.h"
+#include "engine/candidates.h"
+#include "reference/orderply.h"
 #include "engine/turn.h"
 #include "position.h"
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "engine/refsearch.h"
+#include "reference/refsearch.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"

@@ -1,7 +1,7 @@
-#include "engine/refsearch.h"
+#include "reference/refsearch.h"
 
-#include "engine/eval.h"
-#include "engine/moves.h"
+#include "reference/mobility.h"
+#include "reference/moves.h"
 
 namespace quorb {
 

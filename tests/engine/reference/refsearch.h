@@ -6,9 +6,9 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/ordering.h"
 #include "game/state.h"
 #include "game/window.h"
+#include "reference/orderply.h"
 
 namespace quorb {
 

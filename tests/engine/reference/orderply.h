@@ -1,15 +1,13 @@
-// Which cells the search tries, and in which order.
+// The ordered move lists of plies 1..6, written plainly on the bordered board.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "engine/candidates.h"
 #include "game/state.h"
 
 namespace quorb {
-
-// The 60 cells outside the centre, strongest first; positions 1..60.
-extern const std::array<std::int32_t, 61> cellorder;
 
 // Room for every playing cell, so no position can overflow a list.
 inline constexpr int kOrderedRoom = 64;
@@ -23,10 +21,6 @@ struct OrderedList {
     int count = 0;
     bool full = false;
 };
-
-// The empty cells at the start of the computer's turn: scan order up to
-// movenum 40, cellorder order (centre left out) from 41 on.
-void buildcandlist(GameState& s);
 
 // Builds the list of ply k (1..6) in the current position for the side of
 // that ply: a two-ply probe at plies 1..3, a one-ply probe at 4..6. The
