@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/fastsearch.h"
-#include "reference/refsearch.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
+#include "reference/refsearch.h"
 
 namespace quorb::test {
 
@@ -58,6 +58,7 @@ struct Comparison {
     bool compared = false;
     Outcome plain{}, fast{};
     std::uint64_t plainNodes = 0, fastNodes = 0;
+    int deepest = 0; // deepest ply the plain search reached
 };
 
 inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodelimit) {
@@ -65,10 +66,13 @@ inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodel
     static GameState a, b; // large; one copy each is enough
     a = prepared;
     b = prepared;
-    RefSearch ref;
+    static RefSearch ref;
+    ref = RefSearch{};
     ref.nodelimit = nodelimit;
     const std::int32_t va = ref.searchroot(a, nullptr);
     c.plainNodes = ref.nodes;
+    for (int k = 1; k <= kMaxPly; ++k)
+        if (ref.plyvalue[k] != 0) c.deepest = k;
     if (ref.abandoned) return c;
     static FastSearch fast; // its position table is allocated once
     fast.nodes = 0;

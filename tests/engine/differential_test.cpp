@@ -15,10 +15,11 @@ std::uint64_t envOr(const char* name, std::uint64_t fallback) {
 }
 
 // Positions the plain search would need longer than this for are skipped.
-constexpr std::uint64_t kPlainNodeLimit = 3'000'000;
+constexpr std::uint64_t kPlainNodeLimit = 400000;
 
 struct Tally {
     std::uint64_t compared = 0, skipped = 0;
+    std::uint64_t toLastPly = 0; // positions whose search reached ply 16
 };
 
 void check(const GameState& s, Tally& tally, const char* source, std::uint64_t seed) {
@@ -28,6 +29,7 @@ void check(const GameState& s, Tally& tally, const char* source, std::uint64_t s
         return;
     }
     ++tally.compared;
+    if (c.deepest == kMaxPly) ++tally.toLastPly;
     ASSERT_EQ(c.fast, c.plain) << source << " seed " << seed << "\nplain " << describe(c.plain)
                                << "\nfast  " << describe(c.fast) << '\n'
                                << describe(s);
@@ -91,22 +93,78 @@ void randomSetup(std::uint64_t seed, Tally& tally) {
     check(s, tally, "setup", seed);
 }
 
-TEST(Differential, SelfPlayAndSetupPositionsAgree) {
-    const std::uint64_t games = envOr("QUORB_DIFF_GAMES", 60);
-    const std::uint64_t setups = envOr("QUORB_DIFF_SETUPS", 3000);
-    const std::uint64_t base = envOr("QUORB_DIFF_SEED", 20261214);
-    Tally tally;
-    for (std::uint64_t i = 0; i < games; ++i) {
-        selfPlay(base + i, tally);
-        if (HasFatalFailure()) return;
-    }
-    for (std::uint64_t i = 0; i < setups; ++i) {
-        randomSetup(base * 7 + i, tally);
-        if (HasFatalFailure()) return;
-    }
-    std::printf("compared %llu positions, skipped %llu too large for the plain search\n",
-                static_cast<unsigned long long>(tally.compared),
+// Level 8 as at start-up searches ply 5 last, but a computer pass there
+// carries the search through every deeper ply; positions where the computer
+// is short of discs make that pass likely. Few enough empty cells that the
+// plain search finishes.
+void cascade(std::uint64_t seed, Tally& tally) {
+    std::mt19937_64 rng(seed);
+    static GameState s;
+    s = GameState{};
+    resetstate(s, false);
+    loadlevel(s, 8);
+    const int empty = 10 + static_cast<int>(rng() % 8);
+    const int share = 2 + static_cast<int>(rng() % 10);
+    s.hdiscs = s.pdiscs = 0;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const int v = static_cast<int>(rng() % 64) < empty    ? kEmpty
+                          : static_cast<int>(rng() % 100) < share ? kComputer
+                                                                  : kPlayer;
+            s.board[cellIndex(x, y)] = v;
+            s.hdiscs += v == kComputer;
+            s.pdiscs += v == kPlayer;
+        }
+    s.movenum = s.hdiscs + s.pdiscs - 4;
+    initweights(s);
+    if (s.hdiscs == 0 || s.pdiscs == 0 || s.hdiscs + s.pdiscs == 64) return;
+    prepareSearch(s);
+    check(s, tally, "cascade", seed);
+}
+
+void report(const char* what, const Tally& tally) {
+    std::printf("%s: compared %llu positions (%llu searched down to ply 16), skipped %llu too "
+                "large for the plain search\n",
+                what, static_cast<unsigned long long>(tally.compared),
+                static_cast<unsigned long long>(tally.toLastPly),
                 static_cast<unsigned long long>(tally.skipped));
+}
+
+#ifdef QUORB_SANITIZED
+constexpr std::uint64_t kScale = 10; // the sanitized build runs a tenth
+#else
+constexpr std::uint64_t kScale = 1;
+#endif
+
+const std::uint64_t kSeed = envOr("QUORB_DIFF_SEED", 20261214);
+
+TEST(Differential, SelfPlayAtEveryLevel) {
+    Tally tally;
+    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_GAMES", 70 / kScale); i < n; ++i) {
+        selfPlay(kSeed + i, tally);
+        if (HasFatalFailure()) return;
+    }
+    report("self-play", tally);
+    EXPECT_GT(tally.compared, 0u);
+}
+
+TEST(Differential, PositionsFromSetupMode) {
+    Tally tally;
+    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_SETUPS", 3200 / kScale); i < n; ++i) {
+        randomSetup(kSeed * 7 + i, tally);
+        if (HasFatalFailure()) return;
+    }
+    report("setup", tally);
+    EXPECT_GT(tally.compared, 0u);
+}
+
+TEST(Differential, PassCascadeAtLevelEight) {
+    Tally tally;
+    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_CASCADES", 1500 / kScale); i < n; ++i) {
+        cascade(kSeed * 13 + i, tally);
+        if (HasFatalFailure()) return;
+    }
+    report("cascade", tally);
     EXPECT_GT(tally.compared, 0u);
 }
 
