@@ -1,14 +1,19 @@
 #include "tools/bench.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <ostream>
 #include <random>
 
 #include "engine/computer.h"
 #include "engine/eval.h"
+#include "engine/fastsearch.h"
 #include "engine/schedule.h"
+#include "engine/turn.h"
 #include "game/rules.h"
+#include "tools/plain_searcher.h"
 #include "tools/turn_runner.h"
 
 namespace quorb::tools {
@@ -34,7 +39,8 @@ struct TurnTime {
 // One game from the opening, driven through the same calls as the window.
 class BenchGame {
   public:
-    BenchGame(int level, bool computeropens, std::uint64_t seed) : rng(seed) {
+    BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search) : rng(seed) {
+        computer = search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g);
         g.st.showlegal = 1;
         g.st.hintoff = 1;
         loadlevel(g.st, level);
@@ -56,7 +62,7 @@ class BenchGame {
   private:
     HeadlessWindow win;
     Game g{win};
-    Computer computer{g};
+    std::unique_ptr<Computer> computer;
     std::mt19937_64 rng;
     bool ended = false;
 
@@ -64,7 +70,7 @@ class BenchGame {
 
     void computerturn() {
         const int movenum = g.st.movenum;
-        const TurnReport r = runturn(g, computer, win);
+        const TurnReport r = runturn(g, *computer, win);
         times.push_back({r.ms, movenum});
         nodes += r.nodes;
         fnv(checksum, r.move);
@@ -104,6 +110,7 @@ class BenchGame {
 
 std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& progress) {
     std::vector<LevelFigures> out;
+    PlainSearcher plain;
     for (int level = 4; level <= 9; ++level) {
         LevelFigures f;
         f.level = level;
@@ -113,7 +120,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             for (bool computeropens : {false, true}) {
                 const std::uint64_t seed =
                     options.seed + 1000 * level + 2 * game + (computeropens ? 1 : 0);
-                BenchGame b(level, computeropens, seed);
+                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr);
                 times.insert(times.end(), b.times.begin(), b.times.end());
                 f.nodes += b.nodes;
                 fnv(f.checksum, static_cast<std::int64_t>(b.checksum));
@@ -151,6 +158,175 @@ void writebench(std::ostream& out, const std::vector<LevelFigures>& figures) {
                       f.games, f.turns, f.medianms, f.worstms, f.worstmovenum,
                       static_cast<unsigned long long>(f.nodes), rate,
                       static_cast<unsigned long long>(f.checksum));
+        out << line;
+    }
+}
+
+void writecompare(std::ostream& out, const std::vector<LevelFigures>& fast,
+                  const std::vector<LevelFigures>& plain) {
+    out << "level turns median_ms(fast plain ratio) worst_ms(fast plain ratio) checksum(fast "
+           "plain)\n";
+    for (std::size_t i = 0; i < fast.size() && i < plain.size(); ++i) {
+        const LevelFigures& f = fast[i];
+        const LevelFigures& p = plain[i];
+        char line[320];
+        std::snprintf(line, sizeof line,
+                      "%d %d %.3f %.3f %.0fx %.3f (at %d) %.3f (at %d) %.0fx %016llx %016llx %s\n",
+                      f.level, f.turns, f.medianms, p.medianms,
+                      f.medianms > 0 ? p.medianms / f.medianms : 0.0, f.worstms, f.worstmovenum,
+                      p.worstms, p.worstmovenum, f.worstms > 0 ? p.worstms / f.worstms : 0.0,
+                      static_cast<unsigned long long>(f.checksum),
+                      static_cast<unsigned long long>(p.checksum),
+                      f.checksum == p.checksum ? "same" : "DIFFERENT");
+        out << line;
+    }
+}
+
+namespace {
+
+// One hard position: board from a seeded fill, the rest as play leaves it.
+struct HardPosition {
+    GameState s;
+    int level = 0;
+};
+
+void fill(GameState& s, std::mt19937_64& rng, int discs, int computershare) {
+    clearboard(s);
+    s.hdiscs = s.pdiscs = 0;
+    int cells[64];
+    for (int i = 0; i < 64; ++i) cells[i] = cellIndex(i / 8 + 1, i % 8 + 1);
+    for (int i = 63; i > 0; --i)
+        std::swap(cells[i], cells[rng() % static_cast<std::uint64_t>(i + 1)]);
+    for (int i = 0; i < discs; ++i) {
+        const bool computer = static_cast<int>(rng() % 100) < computershare;
+        s.board[cells[i]] = computer ? kComputer : kPlayer;
+        (computer ? s.hdiscs : s.pdiscs) += 1;
+    }
+    initweights(s);
+}
+
+struct Timed {
+    double ms;
+    std::uint64_t nodes;
+    int deepest;
+};
+
+Timed searchtimed(FastSearch& search, GameState& s) {
+    setevalmode(s);
+    prepareturn(s);
+    const auto start = std::chrono::steady_clock::now();
+    search.searchroot(s, nullptr);
+    const auto stop = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(stop - start).count(), search.nodes,
+            search.deepest};
+}
+
+class HardGroup {
+  public:
+    explicit HardGroup(std::string name) { f.group = std::move(name); }
+
+    void add(const GameState& s, const Timed& t) {
+        times.push_back(t.ms);
+        f.mostnodes = std::max(f.mostnodes, t.nodes);
+        f.nodes += t.nodes;
+        if (t.ms >= f.worstms) {
+            f.worstms = t.ms;
+            f.worst = "level " + std::to_string(s.level) + " movenum " + std::to_string(s.movenum) +
+                      " empty " + std::to_string(64 - s.hdiscs - s.pdiscs);
+        }
+    }
+
+    HardFigures done() {
+        f.positions = static_cast<int>(times.size());
+        std::sort(times.begin(), times.end());
+        if (!times.empty()) f.medianms = times[times.size() / 2];
+        return f;
+    }
+
+  private:
+    HardFigures f;
+    std::vector<double> times;
+};
+
+} // namespace
+
+std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress) {
+    static FastSearch search; // its position table is allocated once
+    static GameState s;
+    std::vector<HardFigures> out;
+
+    // Every level at the move numbers where it searches deepest: the last
+    // ones before disc counting starts, and the first ones after.
+    {
+        HardGroup group("deepest move numbers");
+        const int deep[6][4] = {{45, 46, 47, 48}, {44, 45, 46, 47}, {44, 45, 46, 47},
+                                {43, 44, 45, 46}, {46, 47, 48, 49}, {46, 47, 48, 49}};
+        for (int level = 4; level <= 9; ++level) {
+            for (int movenum : deep[level - 4]) {
+                for (int i = 0; i < 25; ++i) {
+                    std::mt19937_64 rng(seed + 100000 * level + 1000 * movenum + i);
+                    s = GameState{};
+                    loadlevel(s, level);
+                    fill(s, rng, movenum + 4, 30 + static_cast<int>(rng() % 40));
+                    s.movenum = movenum;
+                    if (s.hdiscs == 0 || s.pdiscs == 0) continue;
+                    group.add(s, searchtimed(search, s));
+                }
+            }
+            progress << "hard: level " << level << " done" << std::endl;
+        }
+        out.push_back(group.done());
+    }
+
+    // Level 8 as at start-up with a computer pass at ply 5 in the search,
+    // which carries it on through every deeper ply.
+    {
+        HardGroup group("level 8 ply-5 pass");
+        int found = 0;
+        for (int i = 0; i < 40000 && found < 150; ++i) {
+            std::mt19937_64 rng(seed * 3 + i);
+            s = GameState{};
+            loadlevel(s, 8);
+            const int discs = 20 + static_cast<int>(rng() % 25);
+            fill(s, rng, discs, 5 + static_cast<int>(rng() % 30));
+            s.movenum = discs - 4;
+            if (s.hdiscs == 0 || s.pdiscs == 0) continue;
+            const Timed t = searchtimed(search, s);
+            if (t.deepest <= 5) continue;
+            ++found;
+            group.add(s, t);
+        }
+        progress << "hard: level 8 passes done" << std::endl;
+        out.push_back(group.done());
+    }
+
+    // Sparse boards from setup mode: few discs, many legal moves.
+    {
+        HardGroup group("many legal moves");
+        for (int i = 0; i < 300; ++i) {
+            std::mt19937_64 rng(seed * 5 + i);
+            s = GameState{};
+            const int level = 4 + static_cast<int>(rng() % 6);
+            loadlevel(s, level);
+            const int discs = 10 + static_cast<int>(rng() % 20);
+            fill(s, rng, discs, 50);
+            s.movenum = std::max(0, discs - 4);
+            if (s.hdiscs == 0 || s.pdiscs == 0) continue;
+            group.add(s, searchtimed(search, s));
+        }
+        progress << "hard: sparse boards done" << std::endl;
+        out.push_back(group.done());
+    }
+    return out;
+}
+
+void writehard(std::ostream& out, const std::vector<HardFigures>& figures) {
+    out << "group: positions median_ms worst_ms nodes most_nodes worst_position\n";
+    for (const HardFigures& f : figures) {
+        char line[320];
+        std::snprintf(line, sizeof line, "%s: %d %.3f %.3f %llu %llu %s\n", f.group.c_str(),
+                      f.positions, f.medianms, f.worstms, static_cast<unsigned long long>(f.nodes),
+                      static_cast<unsigned long long>(f.mostnodes), f.worst.c_str());
         out << line;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace quorb::tools {
@@ -11,6 +12,7 @@ namespace quorb::tools {
 struct BenchOptions {
     int games = 1; // games per level and per side that opens
     std::uint64_t seed = 20261214;
+    bool plain = false; // the plain search instead of the game's own
 };
 
 // Figures of one level over all its games.
@@ -32,5 +34,28 @@ struct LevelFigures {
 std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& progress);
 
 void writebench(std::ostream& out, const std::vector<LevelFigures>& figures);
+
+// The same suite played by both searches, level by level side by side, with
+// the ratios of their median and worst turns and both checksums.
+void writecompare(std::ostream& out, const std::vector<LevelFigures>& fast,
+                  const std::vector<LevelFigures>& plain);
+
+// Figures of one group of the hard positions.
+struct HardFigures {
+    std::string group;
+    int positions = 0;
+    double medianms = 0;
+    double worstms = 0;
+    std::string worst; // level, movenum and empty cells of the worst position
+    std::uint64_t mostnodes = 0;
+    std::uint64_t nodes = 0; // over the whole group
+};
+
+// Positions built to be slow, searched by the game's own search: every level
+// at its deepest move numbers, level 8 positions whose ply-5 pass carries
+// the search to ply 16, and sparse setups with many legal moves.
+std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress);
+
+void writehard(std::ostream& out, const std::vector<HardFigures>& figures);
 
 } // namespace quorb::tools

@@ -2,6 +2,9 @@
 //   quorb-engine move         positions on standard input, a result block each
 //   quorb-engine perft N      leaf count N plies below the opening
 //   quorb-engine bench [G]    the seeded suite, G games per level and side
+//   quorb-engine bench compare [G]   the suite played by the game's search and
+//                             by the plain one, side by side
+//   quorb-engine bench hard   positions built to be slow
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -21,7 +24,7 @@ using namespace quorb::tools;
 constexpr int kBadInput = 2;
 
 int usage() {
-    std::cerr << "usage: quorb-engine move | perft N | bench [GAMES]\n";
+    std::cerr << "usage: quorb-engine move | perft N | bench [compare] [GAMES] | bench hard\n";
     return kBadInput;
 }
 
@@ -66,11 +69,27 @@ int perftcommand(const char* arg) {
 
 int bench(int argc, char** argv) {
     BenchOptions options;
-    if (argc == 3 && (!tonumber(argv[2], options.games) || options.games < 1)) {
+    int arg = 2;
+    const bool compare = argc > arg && std::string(argv[arg]) == "compare";
+    const bool hard = argc > arg && std::string(argv[arg]) == "hard";
+    if (compare || hard) ++arg;
+    if (hard && argc > arg) return usage();
+    if (argc > arg + 1) return usage();
+    if (argc == arg + 1 && (!tonumber(argv[arg], options.games) || options.games < 1)) {
         std::cerr << "quorb-engine: bench needs a number of games of 1 or more\n";
         return kBadInput;
     }
-    writebench(std::cout, runbench(options, std::cerr));
+    if (hard) {
+        writehard(std::cout, runhardset(options.seed, std::cerr));
+        return 0;
+    }
+    const std::vector<LevelFigures> fast = runbench(options, std::cerr);
+    if (!compare) {
+        writebench(std::cout, fast);
+        return 0;
+    }
+    options.plain = true;
+    writecompare(std::cout, fast, runbench(options, std::cerr));
     return 0;
 }
 
@@ -81,6 +100,6 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     if (command == "move" && argc == 2) return move();
     if (command == "perft" && argc == 3) return perftcommand(argv[2]);
-    if (command == "bench" && argc <= 3) return bench(argc, argv);
+    if (command == "bench" && argc <= 4) return bench(argc, argv);
     return usage();
 }

@@ -6,15 +6,24 @@
 
 namespace quorb {
 
-// The search used by the turn. Any search with the same searchroot and a
-// `nodes` count can take its place here; the turn knows nothing else of it.
-struct Computer::Impl {
-    FastSearch search;
+// The game's own search behind the interface the turn uses.
+struct Computer::Impl : Searcher {
+    FastSearch fast;
+    Searcher* search = this;
     std::int32_t value = 0;
     std::uint64_t nodes = 0;
+
+    std::int32_t searchroot(GameState& s, Window* progress) override {
+        return fast.searchroot(s, progress);
+    }
+    std::uint64_t nodecount() const override { return fast.nodes; }
 };
 
 Computer::Computer(Game& game) : g(game), impl(new Impl) {}
+
+Computer::Computer(Game& game, Searcher& search) : g(game), impl(new Impl) {
+    impl->search = &search;
+}
 
 Computer::~Computer() {
     delete impl;
@@ -61,8 +70,8 @@ void Computer::computermove() {
     bool over = (s.ppass == 1 && s.hpass == 1) || gameended(s);
     if (!over) {
         prepareturn(s);
-        impl->value = impl->search.searchroot(s, &g.win);
-        impl->nodes = impl->search.nodes;
+        impl->value = impl->search->searchroot(s, &g.win);
+        impl->nodes = impl->search->nodecount();
         g.win.setProgress(0);
 
         if (s.movecell == 0) {

@@ -7,9 +7,21 @@
 
 namespace quorb {
 
+// What the turn needs of a search: choose the computer's move in a prepared
+// position (see FastSearch::searchroot) and say how much work that was.
+class Searcher {
+  public:
+    virtual ~Searcher() = default;
+    virtual std::int32_t searchroot(GameState& s, Window* progress) = 0;
+    virtual std::uint64_t nodecount() const = 0;
+};
+
 class Computer {
   public:
+    // The turn with the game's own search.
     explicit Computer(Game& game);
+    // The turn with another search, for comparing searches in tools.
+    Computer(Game& game, Searcher& search);
     ~Computer();
     Computer(const Computer&) = delete;
     Computer& operator=(const Computer&) = delete;

@@ -208,6 +208,7 @@ int FastSearch::childValue(int k, int lo, int hi) {
 int FastSearch::plyValue(int k, int alpha, int beta) {
     if (pure[k]) return gainValue(k, alpha, beta);
     ++nodes;
+    deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
     const U64 legal = bits::moves(own, opp) & cand;
@@ -348,6 +349,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
 int FastSearch::gainChild(int k, int lo, int hi) {
     if (k < 16) return gainValue(k, lo, hi);
     ++nodes;
+    deepest = 16;
     const U64 own = p, opp = h;
     int best = 0;
     for (U64 l = bits::moves(own, opp) & cand; l; l &= l - 1) {
@@ -362,6 +364,7 @@ int FastSearch::gainChild(int k, int lo, int hi) {
 
 int FastSearch::gainValue(int k, int alpha, int beta) {
     ++nodes;
+    deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
     const U64 legal = bits::moves(own, opp) & cand;
@@ -451,6 +454,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
 // raises (and the reply they note) and its cut come out the same.
 int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
     const int sub = mn < 20;
+    deepest = std::max(deepest, 2);
     int count = orderTwoPly(p, h, ply2list);
     const bool full = count == 0;
     if (full) count = candcount;
@@ -494,6 +498,7 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
 
 std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
     nodes = 0;
+    deepest = 1;
     prepare(s);
     const int sub = mn < 20;
     int count = orderTwoPly(h, p, rootlist);

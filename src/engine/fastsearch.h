@@ -32,6 +32,7 @@ class FastSearch {
     std::int32_t searchroot(GameState& s, Window* progress);
 
     std::uint64_t nodes = 0;
+    int deepest = 0; // deepest ply the last search reached
 
     // The position table holds 2^kKnownBits entries.
     static constexpr int kKnownBits = 20;
