@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -461,10 +460,9 @@ class Walk {
             if (st().ptomove[m] > 1)
                 fail("ptomove[" + std::to_string(m) + "] is " + std::to_string(st().ptomove[m]));
         }
-        // A write just below ptomove would land in these.
+        // The field just before the turn flags: a write to ptomove[-1] lands here.
         if (st().setuppiece < 0 || st().setuppiece > 2)
             fail("setuppiece " + std::to_string(st().setuppiece));
-        if (st().level < -1000 || st().level > 1000) fail("level " + std::to_string(st().level));
         if (!((st().hcolor == 1 && st().pcolor == 2) || (st().hcolor == 2 && st().pcolor == 1)))
             fail("colours " + std::to_string(st().hcolor) + "/" + std::to_string(st().pcolor));
         if (st().hintoff > 1 || st().setupmode > 1 || (st().showlegal != 0 && st().showlegal != 1))
