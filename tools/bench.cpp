@@ -221,6 +221,22 @@ Timed searchtimed(FastSearch& search, GameState& s) {
             search.deepest};
 }
 
+// The position as `quorb-engine move` reads it, to replay it alone.
+std::string asinput(const GameState& s) {
+    std::string t = "schedule";
+    for (int i = 1; i <= 11; ++i) t += " " + std::to_string(s.schedule[i]);
+    t += "\nmovenum " + std::to_string(s.movenum);
+    const bool none = s.weights[cellIndex(1, 1)] == 0;
+    const bool late = s.weights[cellIndex(1, 1)] == 10;
+    t += std::string("\nweights ") + (none ? "none" : late ? "late" : "opening");
+    t += "\nboard\n";
+    for (int y = 1; y <= 8; ++y) {
+        for (int x = 1; x <= 8; ++x) t += static_cast<char>('0' + s.board[cellIndex(x, y)]);
+        t += '\n';
+    }
+    return t;
+}
+
 class HardGroup {
   public:
     explicit HardGroup(std::string name) { f.group = std::move(name); }
@@ -233,6 +249,7 @@ class HardGroup {
             f.worstms = t.ms;
             f.worst = "level " + std::to_string(s.level) + " movenum " + std::to_string(s.movenum) +
                       " empty " + std::to_string(64 - s.hdiscs - s.pdiscs);
+            f.worstinput = asinput(s);
         }
     }
 
@@ -329,6 +346,8 @@ void writehard(std::ostream& out, const std::vector<HardFigures>& figures) {
                       static_cast<unsigned long long>(f.mostnodes), f.worst.c_str());
         out << line;
     }
+    for (const HardFigures& f : figures)
+        out << "\n# slowest of " << f.group << "\n" << f.worstinput;
 }
 
 } // namespace quorb::tools

@@ -46,7 +46,8 @@ struct HardFigures {
     int positions = 0;
     double medianms = 0;
     double worstms = 0;
-    std::string worst; // level, movenum and empty cells of the worst position
+    std::string worst;      // level, movenum and empty cells of the worst position
+    std::string worstinput; // that position as `quorb-engine move` reads it
     std::uint64_t mostnodes = 0;
     std::uint64_t nodes = 0; // over the whole group
 };

@@ -15,7 +15,9 @@ constexpr int kUnset = -200;
 constexpr int kMobilityWeight = 4;
 constexpr int kFloor = -32000;
 // Below this many empty cells the position table costs more than it saves.
-constexpr int kTableEmpties = 6;
+constexpr int kTableEmpties = 4;
+// Below this many, ordering the moves costs more than it saves.
+constexpr int kOrderEmpties = 4;
 constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
@@ -367,6 +369,18 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
+    const U64 open = cand & ~(own | opp);
+    // With no cell left both sides pass down to ply 16: worth 0. With one
+    // left the value follows at once from who can take it.
+    if (!open) return 0;
+    if (!(open & (open - 1))) {
+        const U64 f = bits::flips(own, opp, open);
+        if (f) return popcount(f) + 1;
+        deepest = std::max(deepest, k + 1);
+        const U64 g = bits::flips(opp, own, open);
+        if (g) return -(popcount(g) + 1);
+        return 0;
+    }
     const U64 legal = bits::moves(own, opp) & cand;
     if (!legal) {
         if (k == 16) return kUnset;
@@ -384,11 +398,11 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         return best;
     }
 
-    const U64 open = cand & ~(own | opp);
-    const bool deep = popcount(open) >= kTableEmpties;
+    const int empties = popcount(open);
+    const bool order = empties >= kOrderEmpties;
     Known* slot = nullptr;
     int hintbit = 64;
-    if (deep) {
+    if (empties >= kTableEmpties) {
         slot = &known[slotOf(h, p, k)];
         if (slot->turn == turn && slot->ply == k && slot->h == h && slot->p == p) {
             if (slot->lower >= beta) return slot->lower;
@@ -407,19 +421,29 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         int key = 0;
         if (b == hintbit) {
             key = kCeiling;
-        } else if (deep) {
+        } else if (order) {
             // Moves first that leave the opponent few replies.
             key = -popcount(bits::moves(opp & ~f, own | f | m) & cand);
         }
         list[count++] = {m, f, popcount(f) + 1, key};
     }
-    if (deep) sortDescending(list, count, [](const Move& mv) { return mv.key; });
+    // Above ply 16 a move is worth at most its gain (ply 16 counts 0 or
+    // more against it): biggest gains first, and stop once none can help.
+    const bool gainBound = k == 15;
+    if (gainBound)
+        sortDescending(list, count, [](const Move& mv) { return mv.value; });
+    else if (order || hintbit != 64)
+        sortDescending(list, count, [](const Move& mv) { return mv.key; });
 
     int best = kUnset;
     int bestbit = 64;
     for (int i = 0; i < count; ++i) {
         const Move& mv = list[i];
         const int a = std::max(alpha, best);
+        if (gainBound && mv.value <= a) {
+            best = std::max(best, mv.value);
+            break;
+        }
         own ^= mv.flips | mv.bit;
         opp ^= mv.flips;
         int r;
