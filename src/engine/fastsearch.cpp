@@ -15,9 +15,11 @@ constexpr int kUnset = -200;
 constexpr int kMobilityWeight = 4;
 constexpr int kFloor = -32000;
 // Below this many empty cells the position table costs more than it saves.
-constexpr int kTableEmpties = 4;
+constexpr int kTableEmpties = 5;
+// Up to this many empty cells, plies try every cell instead of finding moves.
+constexpr int kFewEmpties = 4;
 // Below this many, ordering the moves costs more than it saves.
-constexpr int kOrderEmpties = 4;
+constexpr int kOrderEmpties = 5;
 constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
@@ -206,6 +208,50 @@ int FastSearch::childValue(int k, int lo, int hi) {
     return v;
 }
 
+// The entry for the current position at ply k in this turn, if any. Each
+// position has two places in the table; see remember.
+const FastSearch::Known* FastSearch::lookup(int k) const {
+    const std::size_t i = slotOf(h, p, k) & ~std::size_t{1};
+    for (std::size_t j = i; j <= i + 1; ++j) {
+        const Known& e = known[j];
+        if (e.turn == turn && e.ply == k && e.h == h && e.p == p) return &e;
+    }
+    return nullptr;
+}
+
+// Keeps what a search of ply k found: exact, a lower bound (at or above
+// beta) or an upper bound (at or below alpha). Of the two places, an entry
+// of an earlier turn or of a smaller search gives way.
+void FastSearch::remember(int k, int empties, int alpha, int beta, int value, int bestbit) {
+    const std::size_t i = slotOf(h, p, k) & ~std::size_t{1};
+    Known* victim = nullptr;
+    for (std::size_t j = i; j <= i + 1; ++j) {
+        Known& e = known[j];
+        if (e.turn == turn && e.ply == k && e.h == h && e.p == p) {
+            victim = &e;
+            break;
+        }
+    }
+    if (!victim) {
+        Known& a = known[i];
+        Known& b = known[i + 1];
+        if (a.turn != turn)
+            victim = &a;
+        else if (b.turn != turn)
+            victim = &b;
+        else
+            victim = a.size <= b.size ? &a : &b;
+    }
+    victim->h = h;
+    victim->p = p;
+    victim->turn = turn;
+    victim->ply = static_cast<std::uint8_t>(k);
+    victim->size = static_cast<std::uint8_t>(empties);
+    victim->bestbit = static_cast<std::uint8_t>(bestbit);
+    victim->lower = static_cast<std::int16_t>(value > alpha ? value : kFloor);
+    victim->upper = static_cast<std::int16_t>(value < beta ? value : kCeiling);
+}
+
 // Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).
 int FastSearch::plyValue(int k, int alpha, int beta) {
     if (pure[k]) return gainValue(k, alpha, beta);
@@ -228,22 +274,16 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
         return best;
     }
 
-    Known& slot = known[slotOf(h, p, k)];
+    const int empties = popcount(cand & ~(own | opp));
     int hintbit = -1;
-    if (slot.turn == turn && slot.ply == k && slot.h == h && slot.p == p) {
-        if (slot.lower >= beta) return slot.lower;
-        if (slot.upper <= alpha) return slot.upper;
-        if (slot.lower == slot.upper) return slot.lower;
-        hintbit = slot.bestbit;
+    if (const Known* e = lookup(k)) {
+        if (e->lower >= beta) return e->lower;
+        if (e->upper <= alpha) return e->upper;
+        if (e->lower == e->upper) return e->lower;
+        hintbit = e->bestbit;
     }
     const int result = searchMoves(k, alpha, beta, legal, hintbit);
-    slot.h = h;
-    slot.p = p;
-    slot.turn = turn;
-    slot.ply = static_cast<std::uint8_t>(k);
-    slot.bestbit = static_cast<std::uint8_t>(lastBestBit);
-    slot.lower = static_cast<std::int16_t>(result > alpha ? result : kFloor);
-    slot.upper = static_cast<std::int16_t>(result < beta ? result : kCeiling);
+    remember(k, empties, alpha, beta, result, lastBestBit);
     return result;
 }
 
@@ -353,11 +393,14 @@ int FastSearch::gainChild(int k, int lo, int hi) {
     ++nodes;
     deepest = 16;
     const U64 own = p, opp = h;
+    const U64 open = cand & ~(own | opp);
+    // With few cells left, trying each is cheaper than finding the moves.
+    const U64 tries = popcount(open) <= kFewEmpties ? open : bits::moves(own, opp) & open;
     int best = 0;
-    for (U64 l = bits::moves(own, opp) & cand; l; l &= l - 1) {
-        const int g = popcount(bits::flipsAt(own, opp, lowestBit(l))) + 1;
-        if (g > best) {
-            best = g;
+    for (U64 l = tries; l; l &= l - 1) {
+        const int g = popcount(bits::flipsAt(own, opp, lowestBit(l)));
+        if (g + 1 > best && g > 0) {
+            best = g + 1;
             if (best >= hi) break;
         }
     }
@@ -381,6 +424,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         if (g) return -(popcount(g) + 1);
         return 0;
     }
+    const int empties = popcount(open);
+    if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
     const U64 legal = bits::moves(own, opp) & cand;
     if (!legal) {
         if (k == 16) return kUnset;
@@ -398,17 +443,15 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         return best;
     }
 
-    const int empties = popcount(open);
     const bool order = empties >= kOrderEmpties;
-    Known* slot = nullptr;
     int hintbit = 64;
-    if (empties >= kTableEmpties) {
-        slot = &known[slotOf(h, p, k)];
-        if (slot->turn == turn && slot->ply == k && slot->h == h && slot->p == p) {
-            if (slot->lower >= beta) return slot->lower;
-            if (slot->upper <= alpha) return slot->upper;
-            if (slot->lower == slot->upper) return slot->lower;
-            hintbit = slot->bestbit;
+    const bool table = empties >= kTableEmpties;
+    if (table) {
+        if (const Known* e = lookup(k)) {
+            if (e->lower >= beta) return e->lower;
+            if (e->upper <= alpha) return e->upper;
+            if (e->lower == e->upper) return e->lower;
+            hintbit = e->bestbit;
         }
     }
 
@@ -462,15 +505,36 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
             if (best >= beta) break;
         }
     }
-    if (slot) {
-        slot->h = h;
-        slot->p = p;
-        slot->turn = turn;
-        slot->ply = static_cast<std::uint8_t>(k);
-        slot->bestbit = static_cast<std::uint8_t>(bestbit);
-        slot->lower = static_cast<std::int16_t>(best > alpha ? best : kFloor);
-        slot->upper = static_cast<std::int16_t>(best < beta ? best : kCeiling);
+    if (table) remember(k, empties, alpha, beta, best, bestbit);
+    return best;
+}
+
+// The same with only a few cells left: each is tried in turn, no table, no
+// ordering, no move generation.
+int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    int best = kUnset;
+    for (U64 l = open; l; l &= l - 1) {
+        const U64 m = l & -l;
+        const U64 f = bits::flipsAt(own, opp, lowestBit(m));
+        if (!f) continue;
+        const int g = popcount(f) + 1;
+        int t = g;
+        if (!last[k]) {
+            const int a = std::max(alpha, best);
+            own ^= f | m;
+            opp ^= f;
+            t -= gainChild(k + 1, g - beta, g - a);
+            own ^= f | m;
+            opp ^= f;
+        }
+        if (t > best) {
+            best = t;
+            if (best >= beta) return best;
+        }
     }
+    if (best == kUnset) return -gainChild(k + 1, -beta, -alpha); // a pass; k < 16 here
     return best;
 }
 

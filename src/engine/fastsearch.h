@@ -73,7 +73,7 @@ class FastSearch {
         U64 h, p;
         std::uint32_t turn;
         std::int16_t lower, upper;
-        std::uint8_t ply, bestbit;
+        std::uint8_t ply, size, bestbit; // size: empty cells of the position
     };
     std::unique_ptr<Known[]> known;
     std::uint32_t turn = 0;
@@ -90,7 +90,10 @@ class FastSearch {
     int plyValue(int k, int alpha, int beta);
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
     int gainValue(int k, int alpha, int beta);
+    const Known* lookup(int k) const;
+    void remember(int k, int empties, int alpha, int beta, int value, int bestbit);
     int gainChild(int k, int lo, int hi);
+    int fewEmpties(int k, int alpha, int beta, U64 open);
     int lastBestBit = 64; // best move of the last searchMoves, 64 for none
     U64& side(int k) { return k % 2 ? h : p; }
     U64& other(int k) { return k % 2 ? p : h; }
