@@ -426,6 +426,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     }
     const int empties = popcount(open);
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
+    // The table entry is far away in memory; ask for it before the moves.
+    if (empties >= kTableEmpties) __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
     const U64 legal = bits::moves(own, opp) & cand;
     if (!legal) {
         if (k == 16) return kUnset;
