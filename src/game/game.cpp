@@ -78,7 +78,8 @@ void Game::takeback() {
 }
 
 void Game::forward() {
-    if (st.movenum >= st.histlen) return;
+    // Setup mode can leave movenum below the record; nothing to step onto.
+    if (st.movenum >= st.histlen || !inRecord(st.movenum + 1)) return;
     st.movenum += 1;
     restore(st.movenum);
 }

@@ -151,13 +151,19 @@ TEST_F(Record, RestoreShowsPassWhenThePlayerCannotMove) {
     EXPECT_EQ(win.countOnScreen(0), 64);
 }
 
-TEST_F(Record, TakeBackAboveTheRecordDoesNothing) {
+TEST_F(Record, SteppingOutsideTheRecordDoesNothing) {
     // Setup mode can push movenum past the record's last entry.
     s.movenum = kLastEntry + 2;
     s.histlen = kLastEntry;
     const Board before = s.board;
     game.takeback();
     EXPECT_EQ(s.movenum, kLastEntry + 2);
+    EXPECT_EQ(s.board, before);
+    // Forward from below the record does nothing either.
+    s.movenum = -3;
+    s.histlen = 5;
+    game.forward();
+    EXPECT_EQ(s.movenum, -3);
     EXPECT_EQ(s.board, before);
     // One above the last entry steps back onto it.
     s.movenum = kLastEntry + 1;
