@@ -210,10 +210,10 @@ int FastSearch::childValue(int k, int lo, int hi) {
 
 // The entry for the current position at ply k in this turn, if any. Each
 // position has two places in the table; see remember.
-const FastSearch::Known* FastSearch::lookup(int k) const {
+FastSearch::Known* FastSearch::lookup(int k) const {
     const std::size_t i = slotOf(h, p, k) & ~std::size_t{1};
     for (std::size_t j = i; j <= i + 1; ++j) {
-        const Known& e = known[j];
+        Known& e = known[j];
         if (e.turn == turn && e.ply == k && e.h == h && e.p == p) return &e;
     }
     return nullptr;
@@ -223,33 +223,20 @@ const FastSearch::Known* FastSearch::lookup(int k) const {
 // beta) or an upper bound (at or below alpha). Of the two places, an entry
 // of an earlier turn or of a smaller search gives way.
 void FastSearch::remember(int k, int empties, int alpha, int beta, int value, int bestbit) {
-    const std::size_t i = slotOf(h, p, k) & ~std::size_t{1};
-    Known* victim = nullptr;
-    for (std::size_t j = i; j <= i + 1; ++j) {
-        Known& e = known[j];
-        if (e.turn == turn && e.ply == k && e.h == h && e.p == p) {
-            victim = &e;
-            break;
-        }
+    Known* e = lookup(k);
+    if (!e) {
+        Known& a = known[slotOf(h, p, k) & ~std::size_t{1}];
+        Known& b = (&a)[1];
+        e = a.turn != turn ? &a : b.turn != turn ? &b : a.size <= b.size ? &a : &b;
     }
-    if (!victim) {
-        Known& a = known[i];
-        Known& b = known[i + 1];
-        if (a.turn != turn)
-            victim = &a;
-        else if (b.turn != turn)
-            victim = &b;
-        else
-            victim = a.size <= b.size ? &a : &b;
-    }
-    victim->h = h;
-    victim->p = p;
-    victim->turn = turn;
-    victim->ply = static_cast<std::uint8_t>(k);
-    victim->size = static_cast<std::uint8_t>(empties);
-    victim->bestbit = static_cast<std::uint8_t>(bestbit);
-    victim->lower = static_cast<std::int16_t>(value > alpha ? value : kFloor);
-    victim->upper = static_cast<std::int16_t>(value < beta ? value : kCeiling);
+    e->h = h;
+    e->p = p;
+    e->turn = turn;
+    e->ply = static_cast<std::uint8_t>(k);
+    e->size = static_cast<std::uint8_t>(empties);
+    e->bestbit = static_cast<std::uint8_t>(bestbit);
+    e->lower = static_cast<std::int16_t>(value > alpha ? value : kFloor);
+    e->upper = static_cast<std::int16_t>(value < beta ? value : kCeiling);
 }
 
 // Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).

@@ -90,7 +90,7 @@ class FastSearch {
     int plyValue(int k, int alpha, int beta);
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
     int gainValue(int k, int alpha, int beta);
-    const Known* lookup(int k) const;
+    Known* lookup(int k) const;
     void remember(int k, int empties, int alpha, int beta, int value, int bestbit);
     int gainChild(int k, int lo, int hi);
     int fewEmpties(int k, int alpha, int beta, U64 open);

@@ -138,34 +138,28 @@ constexpr std::uint64_t kScale = 1;
 
 const std::uint64_t kSeed = envOr("QUORB_DIFF_SEED", 20261214);
 
-TEST(Differential, SelfPlayAtEveryLevel) {
+// Compares `count` positions of one source, seeds base, base + 1, ...
+void compareSource(const char* what, void (*source)(std::uint64_t, Tally&), std::uint64_t base,
+                   std::uint64_t count) {
     Tally tally;
-    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_GAMES", 70 / kScale); i < n; ++i) {
-        selfPlay(kSeed + i, tally);
-        if (HasFatalFailure()) return;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        source(base + i, tally);
+        if (::testing::Test::HasFatalFailure()) return;
     }
-    report("self-play", tally);
+    report(what, tally);
     EXPECT_GT(tally.compared, 0u);
+}
+
+TEST(Differential, SelfPlayAtEveryLevel) {
+    compareSource("self-play", selfPlay, kSeed, envOr("QUORB_DIFF_GAMES", 70 / kScale));
 }
 
 TEST(Differential, PositionsFromSetupMode) {
-    Tally tally;
-    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_SETUPS", 3200 / kScale); i < n; ++i) {
-        randomSetup(kSeed * 7 + i, tally);
-        if (HasFatalFailure()) return;
-    }
-    report("setup", tally);
-    EXPECT_GT(tally.compared, 0u);
+    compareSource("setup", randomSetup, kSeed * 7, envOr("QUORB_DIFF_SETUPS", 3200 / kScale));
 }
 
 TEST(Differential, PassCascadeAtLevelEight) {
-    Tally tally;
-    for (std::uint64_t i = 0, n = envOr("QUORB_DIFF_CASCADES", 1500 / kScale); i < n; ++i) {
-        cascade(kSeed * 13 + i, tally);
-        if (HasFatalFailure()) return;
-    }
-    report("cascade", tally);
-    EXPECT_GT(tally.compared, 0u);
+    compareSource("cascade", cascade, kSeed * 13, envOr("QUORB_DIFF_CASCADES", 1500 / kScale));
 }
 
 } // namespace
