@@ -414,7 +414,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     const int empties = popcount(open);
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
     // The table entry is far away in memory; ask for it before the moves.
-    if (empties >= kTableEmpties) __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
+    if (empties >= kTableEmpties && k < 15)
+        __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
     const U64 legal = bits::moves(own, opp) & cand;
     if (!legal) {
         if (k == 16) return kUnset;
@@ -434,7 +435,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
 
     const bool order = empties >= kOrderEmpties;
     int hintbit = 64;
-    const bool table = empties >= kTableEmpties;
+    const bool table = empties >= kTableEmpties && k < 15;
     if (table) {
         if (const Known* e = lookup(k)) {
             if (e->lower >= beta) return e->lower;
