@@ -1,9 +1,10 @@
 // quorb-engine run as a program: its answer to a position is the library's,
 // and malformed input is refused with the line named and status 2.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -33,9 +34,15 @@ std::string slurp(const std::string& path) {
 }
 
 ToolRun runtool(const std::string& args, const std::string& input) {
-    const std::string dir = testing::TempDir();
-    const std::string in = dir + "quorb_cli_in.txt", out = dir + "quorb_cli_out.txt",
-                      err = dir + "quorb_cli_err.txt";
+    // Tests run side by side in separate processes: files of their own.
+    static int runs = 0;
+    std::string dir = testing::TempDir();
+    dir += "quorb_cli_";
+    dir += std::to_string(::getpid());
+    dir += '_';
+    dir += std::to_string(++runs);
+    dir += '_';
+    const std::string in = dir + "in.txt", out = dir + "out.txt", err = dir + "err.txt";
     std::ofstream(in) << input;
     const std::string command = std::string("'") + QUORB_ENGINE_PATH + "' " + args + " < '" + in +
                                 "' > '" + out + "' 2> '" + err + "'";
@@ -44,6 +51,7 @@ ToolRun runtool(const std::string& args, const std::string& input) {
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = slurp(out);
     r.err = slurp(err);
+    for (const std::string& f : {in, out, err}) std::remove(f.c_str());
     return r;
 }
 
