@@ -224,11 +224,16 @@ Timed searchtimed(FastSearch& search, GameState& s) {
 // The position as `quorb-engine move` reads it, to replay it alone.
 std::string asinput(const GameState& s) {
     std::string t = "schedule";
-    for (int i = 1; i <= 11; ++i) t += " " + std::to_string(s.schedule[i]);
-    t += "\nmovenum " + std::to_string(s.movenum);
+    for (int i = 1; i <= 11; ++i) {
+        t += ' ';
+        t += std::to_string(s.schedule[i]);
+    }
+    t += "\nmovenum ";
+    t += std::to_string(s.movenum);
     const bool none = s.weights[cellIndex(1, 1)] == 0;
     const bool late = s.weights[cellIndex(1, 1)] == 10;
-    t += std::string("\nweights ") + (none ? "none" : late ? "late" : "opening");
+    t += "\nweights ";
+    t += none ? "none" : late ? "late" : "opening";
     t += "\nboard\n";
     for (int y = 1; y <= 8; ++y) {
         for (int x = 1; x <= 8; ++x) t += static_cast<char>('0' + s.board[cellIndex(x, y)]);
