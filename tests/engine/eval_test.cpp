@@ -1,12 +1,12 @@
 // Prospects scores and the late weights.
 #include <gtest/gtest.h>
 
-#include "engine/eval.h"
-#include "reference/mobility.h"
 #include "engine/candidates.h"
-#include "reference/orderply.h"
+#include "engine/eval.h"
 #include "game/rules.h"
 #include "position.h"
+#include "reference/mobility.h"
+#include "reference/orderply.h"
 
 namespace quorb {
 namespace {

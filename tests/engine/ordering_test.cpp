@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/candidates.h"
-#include "reference/orderply.h"
 #include "engine/turn.h"
 #include "position.h"
+#include "reference/orderply.h"
 
 namespace quorb {
 namespace {

@@ -5,11 +5,11 @@
 #include <random>
 #include <set>
 
-#include "reference/refsearch.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
 #include "position.h"
+#include "reference/refsearch.h"
 
 namespace quorb {
 namespace {
