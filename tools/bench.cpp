@@ -82,16 +82,8 @@ class BenchGame {
     // without one, the PASS button. False when neither applies.
     bool playerturn() {
         GameState& s = g.st;
-        int moves[64];
-        int count = 0;
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) {
-                s.scancell = cellIndex(x, y);
-                if (s.board[s.scancell] != kEmpty) continue;
-                pscan(s);
-                if (s.flipnext > 1) moves[count++] = s.scancell;
-            }
-        }
+        std::int32_t moves[64];
+        const int count = legalcells(s, kPlayer, moves);
         if (count == 0) {
             if (s.ppass != 1) return false;
             lateweights(s);

@@ -31,4 +31,17 @@ void rebuildlegalmap(GameState& s) {
     }
 }
 
+int legalcells(GameState& s, int side, std::int32_t* cells) {
+    int count = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            s.scancell = cellIndex(x, y);
+            if (s.board[s.scancell] != kEmpty) continue;
+            side == kPlayer ? pscan(s) : hscan(s);
+            if (s.blocked != 8) cells[count++] = s.scancell;
+        }
+    }
+    return count;
+}
+
 } // namespace quorb

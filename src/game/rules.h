@@ -54,4 +54,8 @@ void checkppass(GameState& s);
 // First half of drawlegal: legalmap[x][y] := 1 where the player may move.
 void rebuildlegalmap(GameState& s);
 
+// The cells where `side` may move, in scan order, into cells[0..]; returns
+// how many (at most 64). Leaves the scan fields of the last cell tried.
+int legalcells(GameState& s, int side, std::int32_t* cells);
+
 } // namespace quorb

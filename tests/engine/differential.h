@@ -13,6 +13,7 @@
 #include "engine/turn.h"
 #include "game/rules.h"
 #include "reference/refsearch.h"
+#include "support/play.h"
 
 namespace quorb::test {
 
@@ -88,29 +89,6 @@ inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodel
 inline void prepareSearch(GameState& s) {
     setevalmode(s);
     prepareturn(s);
-}
-
-inline int countLegal(GameState& s, int side, int* cells) {
-    int n = 0;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            s.scancell = cellIndex(x, y);
-            if (s.board[s.scancell] != kEmpty) continue;
-            side == kPlayer ? pscan(s) : hscan(s);
-            if (s.blocked != 8) cells[n++] = s.scancell;
-        }
-    return n;
-}
-
-inline void applyMove(GameState& s, int side, int cell) {
-    s.scancell = cell;
-    side == kPlayer ? pscan(s) : hscan(s);
-    const int n = s.flipnext - 1;
-    for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = side;
-    s.board[cell] = side;
-    (side == kPlayer ? s.pdiscs : s.hdiscs) += n + 1;
-    (side == kPlayer ? s.hdiscs : s.pdiscs) -= n;
-    s.movenum += 1;
 }
 
 // A level as it can stand in the schedule: 4..9, with level 8 either as at

@@ -43,7 +43,7 @@ void selfPlay(std::uint64_t seed, Tally& tally) {
     s = GameState{};
     resetstate(s, rng() % 2 == 0);
     loadRandomLevel(s, rng);
-    int cells[64];
+    std::int32_t cells[64];
     bool computerToMove = rng() % 4 == 0;
     for (int turn = 0; turn < 80; ++turn) {
         if (computerToMove) {
@@ -53,12 +53,12 @@ void selfPlay(std::uint64_t seed, Tally& tally) {
             if (::testing::Test::HasFatalFailure()) return;
             static FastSearch fast;
             fast.searchroot(s, nullptr);
-            if (s.movecell != 0) applyMove(s, kComputer, s.movecell);
+            if (s.movecell != 0) playcell(s, kComputer, s.movecell);
         } else {
-            const int n = countLegal(s, kPlayer, cells);
-            if (n > 0) applyMove(s, kPlayer, cells[rng() % n]);
-            int dummy[64];
-            if (n == 0 && countLegal(s, kComputer, dummy) == 0) return;
+            const int n = legalcells(s, kPlayer, cells);
+            if (n > 0) playcell(s, kPlayer, cells[rng() % n]);
+            std::int32_t dummy[64];
+            if (n == 0 && legalcells(s, kComputer, dummy) == 0) return;
         }
         computerToMove = !computerToMove;
         if (rng() % 16 == 0) loadRandomLevel(s, rng); // a level change mid-game

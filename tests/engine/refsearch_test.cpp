@@ -10,6 +10,7 @@
 #include "game/rules.h"
 #include "position.h"
 #include "reference/refsearch.h"
+#include "support/play.h"
 
 namespace quorb {
 namespace {
@@ -26,26 +27,9 @@ void randomgame(GameState& s, std::uint64_t seed, int plies) {
     std::mt19937_64 rng(seed);
     int side = kPlayer;
     for (int p = 0; p < plies; ++p) {
-        int moves[64];
-        int count = 0;
-        for (int x = 1; x <= 8; ++x) {
-            for (int y = 1; y <= 8; ++y) {
-                s.scancell = cellIndex(x, y);
-                if (s.board[s.scancell] != kEmpty) continue;
-                side == kPlayer ? pscan(s) : hscan(s);
-                if (s.flipnext > 1) moves[count++] = s.scancell;
-            }
-        }
-        if (count > 0) {
-            s.scancell = moves[rng() % count];
-            side == kPlayer ? pscan(s) : hscan(s);
-            for (int i = 1; i < s.flipnext; ++i) s.board[s.fliplist[i]] = side;
-            s.board[s.scancell] = side;
-            const int n = s.flipnext - 1;
-            (side == kPlayer ? s.pdiscs : s.hdiscs) += n + 1;
-            (side == kPlayer ? s.hdiscs : s.pdiscs) -= n;
-            ++s.movenum;
-        }
+        std::int32_t moves[64];
+        const int count = legalcells(s, side, moves);
+        if (count > 0) test::playcell(s, side, moves[rng() % count]);
         side = 3 - side;
     }
 }

@@ -31,14 +31,8 @@ class GameFixture : public ::testing::Test {
 
     // The first legal cell in scan order for `side`, or 0.
     int firstLegal(int side) {
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                s.scancell = cellIndex(x, y);
-                if (s.board[s.scancell] != kEmpty) continue;
-                side == kPlayer ? pscan(s) : hscan(s);
-                if (s.blocked != 8) return s.scancell;
-            }
-        return 0;
+        std::int32_t cells[64];
+        return legalcells(s, side, cells) > 0 ? cells[0] : 0;
     }
     bool playAny() {
         const int c = firstLegal(kPlayer);
