@@ -120,9 +120,6 @@ void Quorb::newgame() {
 }
 
 void Quorb::forward() {
-    // Setup mode can leave movenum far below the record; stepping forward
-    // from there would restore an entry that does not exist.
-    if (!inRecord(st().movenum + 1)) return;
     game.forward();
 }
 
