@@ -33,6 +33,13 @@ constexpr CornerCells kCorners[4] = {
     {bits::maskOf(8, 8), bits::maskOf(8, 7) | bits::maskOf(7, 8)},
 };
 
+// Makes a move, or takes it back: the mover gains the cell and the flipped
+// discs, the other side loses the flipped discs.
+void toggle(U64& mover, U64& other, U64 flipped, U64 cell) {
+    mover ^= flipped | cell;
+    other ^= flipped;
+}
+
 int lowestBit(U64 b) {
     return std::countr_zero(b);
 }
@@ -161,8 +168,7 @@ int FastSearch::orderTwoPly(U64& own, U64& opp, Entry* list) {
         if ((own | opp) & m) continue;
         const U64 f = bits::flips(own, opp, m);
         if (!f) continue;
-        own ^= f | m;
-        opp ^= f;
+        toggle(own, opp, f, m);
         const int a = weight[b] - prospects(opp, own) - sub * popcount(f);
         int bestAnswer = kUnset;
         for (int j = 1; j <= candcount; ++j) {
@@ -171,16 +177,13 @@ int FastSearch::orderTwoPly(U64& own, U64& opp, Entry* list) {
             if ((own | opp) & dm) continue;
             const U64 g = bits::flips(opp, own, dm);
             if (!g) continue;
-            opp ^= g | dm;
-            own ^= g;
+            toggle(opp, own, g, dm);
             const int r = weight[d] - prospects(own, opp) - sub * popcount(g);
-            opp ^= g | dm;
-            own ^= g;
+            toggle(opp, own, g, dm);
             if (r > bestAnswer) bestAnswer = r;
             if (a - r < probeBest) break;
         }
-        own ^= f | m;
-        opp ^= f;
+        toggle(own, opp, f, m);
         if (bestAnswer == kUnset) bestAnswer = 0;
         const int key = a - bestAnswer;
         if (key > probeBest) probeBest = key;
@@ -302,11 +305,9 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             int value = gainOwn ? n + 1 : weight[b];
             if (subGain) value -= n + 1;
             if (evaluated[k]) {
-                own ^= f | m;
-                opp ^= f;
+                toggle(own, opp, f, m);
                 value = weight[b] - prospects(opp, own) - subFlips * n;
-                own ^= f | m;
-                opp ^= f;
+                toggle(own, opp, f, m);
             }
             if (last[k] && value >= beta) {
                 lastBestBit = b;
@@ -317,11 +318,9 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
                 key = kCeiling;
             } else if (!last[k] && !last[k + 1]) {
                 // Replies first that leave the opponent few moves.
-                own ^= f | m;
-                opp ^= f;
+                toggle(own, opp, f, m);
                 key = value - kMobilityWeight * popcount(bits::moves(opp, own) & cand);
-                own ^= f | m;
-                opp ^= f;
+                toggle(own, opp, f, m);
             }
             list[count++] = {m, f, value, key};
             if (candpos[b] > lastpos) {
@@ -334,8 +333,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             const Move& mv = list[i];
             int t = mv.value;
             if (!last[k]) {
-                own ^= mv.flips | mv.bit;
-                opp ^= mv.flips;
+                toggle(own, opp, mv.flips, mv.bit);
                 ++nodes;
                 const int lo = mv.value - beta;
                 const int hi = mv.value - std::max(alpha, best);
@@ -345,8 +343,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
                 int r = probe ? childValue(k + 1, hi - 1, hi) : lo;
                 if (r < hi) r = childValue(k + 1, lo, hi);
                 t -= r;
-                own ^= mv.flips | mv.bit;
-                opp ^= mv.flips;
+                toggle(own, opp, mv.flips, mv.bit);
             }
             if (t > best) {
                 best = t;
@@ -477,8 +474,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
             best = std::max(best, mv.value);
             break;
         }
-        own ^= mv.flips | mv.bit;
-        opp ^= mv.flips;
+        toggle(own, opp, mv.flips, mv.bit);
         int r;
         if (i > 0 && beta - a > 1) {
             r = gainChild(k + 1, mv.value - a - 1, mv.value - a);
@@ -486,8 +482,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         } else {
             r = gainChild(k + 1, mv.value - beta, mv.value - a);
         }
-        own ^= mv.flips | mv.bit;
-        opp ^= mv.flips;
+        toggle(own, opp, mv.flips, mv.bit);
         const int t = mv.value - r;
         if (t > best) {
             best = t;
@@ -513,11 +508,9 @@ int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
         int t = g;
         if (!last[k]) {
             const int a = std::max(alpha, best);
-            own ^= f | m;
-            opp ^= f;
+            toggle(own, opp, f, m);
             t -= gainChild(k + 1, g - beta, g - a);
-            own ^= f | m;
-            opp ^= f;
+            toggle(own, opp, f, m);
         }
         if (t > best) {
             best = t;
@@ -556,12 +549,10 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
         if (f) {
             const int n = popcount(f);
             plyvalue = (gains ? n + 1 : weight[b]) - sub * (n + 1);
-            p ^= f | m;
-            h ^= f;
+            toggle(p, h, f, m);
             ++nodes;
             const bool cut = consider(plyvalue, b % 8 + 1, b / 8 + 1);
-            p ^= f | m;
-            h ^= f;
+            toggle(p, h, f, m);
             if (cut) index = candcount;
         }
         if (index == candcount && plyvalue == kUnset) {
@@ -594,12 +585,10 @@ std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
         if (!f) continue;
         const int n = popcount(f);
         const int value = (gains ? n + 1 : weight[b]) - sub * (n + 1);
-        h ^= f | m;
-        p ^= f;
+        toggle(h, p, f, m);
         ++nodes;
         int reply = ply2(value, best, s);
-        h ^= f | m;
-        p ^= f;
+        toggle(h, p, f, m);
         if (reply == kUnset) reply = 0;
         if (value - reply > best) {
             best = value - reply;

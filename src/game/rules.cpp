@@ -3,16 +3,9 @@
 namespace quorb {
 
 void checkppass(GameState& s) {
-    s.ppass = 1;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            s.scancell = cellIndex(x, y);
-            if (s.board[s.scancell] == kEmpty) {
-                pscan(s);
-                if (s.flipnext != 1) s.ppass = 0;
-            }
-        }
-    }
+    // Every cell is visited, not just up to the first legal move.
+    std::int32_t cells[64];
+    s.ppass = legalcells(s, kPlayer, cells) == 0 ? 1 : 0;
 }
 
 void rebuildlegalmap(GameState& s) {
