@@ -46,16 +46,35 @@ template <typename F> constexpr void forEachDirection(F&& f) {
     f.template operator()<-1, -1>();
 }
 
+namespace detail {
+
+// Cells one step beyond a run of `opp` discs that starts next to an own disc,
+// along one line and both ways, doubling the reach at each step. `opp` must
+// hold no disc that a shift by `dir` would carry across the board's edge.
+template <int dir> inline U64 beyondRuns(U64 own, U64 opp) {
+    U64 up = opp & (own << dir);
+    U64 down = opp & (own >> dir);
+    up |= opp & (up << dir);
+    down |= opp & (down >> dir);
+    const U64 pairs = opp & (opp << dir);
+    const U64 pairsDown = opp & (opp >> dir);
+    up |= pairs & (up << 2 * dir);
+    down |= pairsDown & (down >> 2 * dir);
+    up |= pairs & (up << 2 * dir);
+    down |= pairsDown & (down >> 2 * dir);
+    return (up << dir) | (down >> dir);
+}
+
+} // namespace detail
+
 // Empty cells where `own` may move: a run of `opp` discs closed by an own disc.
-inline U64 moves(U64 own, U64 opp) {
-    const U64 empty = ~(own | opp);
-    U64 result = 0;
-    forEachDirection([&]<int dx, int dy>() {
-        U64 t = shift<dx, dy>(own) & opp;
-        for (int i = 0; i < 5; ++i) t |= shift<dx, dy>(t) & opp;
-        result |= shift<dx, dy>(t) & empty;
-    });
-    return result;
+// Runs across a row stop short of the first and last column, so no shift
+// wraps from one row into the next.
+[[gnu::always_inline]] inline U64 moves(U64 own, U64 opp) {
+    const U64 inner = opp & 0x7e7e7e7e7e7e7e7eULL;
+    const U64 reach = detail::beyondRuns<1>(own, inner) | detail::beyondRuns<8>(own, opp) |
+                      detail::beyondRuns<7>(own, inner) | detail::beyondRuns<9>(own, inner);
+    return reach & ~(own | opp);
 }
 
 namespace detail {
@@ -89,21 +108,22 @@ inline constexpr Rays kRays = makeRays();
 // the run of `opp` discs up to the nearest other cell, when that cell is own.
 inline U64 flipsAt(U64 own, U64 opp, int bit) {
     const auto& rays = detail::kRays.ray[bit];
-    U64 result = 0;
-    // Rays that run to higher bits: down, down-right, down-left, right.
-    for (int d : {0, 1, 2, 4}) {
+    // Rays that run to higher bits: the nearest cell is the lowest bit.
+    const auto towardHigh = [&](int d) {
         const U64 stop = ~opp & rays[d];
         const U64 first = stop & (0 - stop);
-        if (first & own) result |= (first - 1) & rays[d];
-    }
-    // Rays that run to lower bits: left, up-right, up, up-left.
-    for (int d : {3, 5, 6, 7}) {
+        return first & own ? (first - 1) & rays[d] : 0;
+    };
+    // Rays that run to lower bits: the nearest cell is the highest bit.
+    const auto towardLow = [&](int d) {
         const U64 stop = ~opp & rays[d];
-        if (!stop) continue;
+        if (!stop) return U64{0};
         const U64 first = U64{1} << (63 - std::countl_zero(stop));
-        if (first & own) result |= rays[d] & ~((first << 1) - 1);
-    }
-    return result;
+        return first & own ? rays[d] & ~((first << 1) - 1) : 0;
+    };
+    // Down, down-right, down-left, right; left, up-right, up, up-left.
+    return towardHigh(0) | towardHigh(1) | towardHigh(2) | towardHigh(4) | towardLow(3) |
+           towardLow(5) | towardLow(6) | towardLow(7);
 }
 
 // The same for a move given as a one-bit mask.

@@ -125,6 +125,8 @@ void FastSearch::prepare(const GameState& s) {
         candpos[b] = i;
         cand |= U64{1} << b;
     }
+    unsetWeight = false;
+    for (int b = 0; b < 64; ++b) unsetWeight |= weight[b] == kUnset;
     for (int k = 1; k <= 16; ++k) last[k] = evaluated[k] = false;
     for (int k = 5; k <= 15; ++k) last[k] = mn <= t[k - 4];
     last[16] = true;
@@ -249,6 +251,9 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
     deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
+    // A last ply costs less to search than to look up.
+    const bool table = !last[k];
+    if (table) __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
     const U64 legal = bits::moves(own, opp) & cand;
     int best = kUnset;
 
@@ -264,6 +269,7 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
         return best;
     }
 
+    if (!table) return searchMoves(k, alpha, beta, legal, -1);
     const int empties = popcount(cand & ~(own | opp));
     int hintbit = -1;
     if (const Known* e = lookup(k)) {
@@ -286,8 +292,21 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
     int count = 0;
     int lastpos = 0;
     int lastvalue = 0;
+    const bool gainOwn = k >= 10 || gains;
+    if (legal && last[k] && !gainOwn && !evaluated[k] && !unsetWeight) {
+        // Valued by the square weights alone: no move is made, no flip counted.
+        for (U64 l = legal; l; l &= l - 1) {
+            const int b = lowestBit(l);
+            if (weight[b] > best) {
+                best = weight[b];
+                bestbit = b;
+                if (best >= beta) break;
+            }
+        }
+        lastBestBit = bestbit;
+        return best;
+    }
     if (legal) {
-        const bool gainOwn = k >= 10 || gains;
         const int subGain = k <= 4 && mn < 20;
         const int subFlips = k <= 9 && mn < 20;
         // Corners first: where one move settles a last ply, it is most often
@@ -430,7 +449,10 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         return best;
     }
 
-    const bool order = empties >= kOrderEmpties;
+    // Above ply 16 a move is worth at most its gain (ply 16 counts 0 or
+    // more against it): biggest gains first, and stop once none can help.
+    const bool gainBound = k == 15;
+    const bool order = empties >= kOrderEmpties && !gainBound;
     int hintbit = 64;
     const bool table = empties >= kTableEmpties && k < 15;
     if (table) {
@@ -457,9 +479,6 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         }
         list[count++] = {m, f, popcount(f) + 1, key};
     }
-    // Above ply 16 a move is worth at most its gain (ply 16 counts 0 or
-    // more against it): biggest gains first, and stop once none can help.
-    const bool gainBound = k == 15;
     if (gainBound)
         sortDescending(list, count, [](const Move& mv) { return mv.value; });
     else if (order || hintbit != 64)

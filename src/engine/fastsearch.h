@@ -57,8 +57,9 @@ class FastSearch {
     U64 cand = 0;     // cells of the candidate list
     U64 weightOk = 0; // cells whose weight is -2 or more
     int weight[64]{};
-    int candpos[64]{};  // position in the candidate list, 1-based
-    int candbits[70]{}; // candidate list as bits, positions 1..candcount
+    bool unsetWeight = false; // some weight equals -200, the unset best
+    int candpos[64]{};        // position in the candidate list, 1-based
+    int candbits[70]{};       // candidate list as bits, positions 1..candcount
     int candcount = 0;
     bool last[18]{};      // ply is the last one
     bool evaluated[18]{}; // ply's moves are valued by the evaluation
