@@ -128,6 +128,7 @@ void FastSearch::prepare(const GameState& s) {
     unsetWeight = false;
     for (int b = 0; b < 64; ++b) unsetWeight |= weight[b] == kUnset;
     for (int k = 1; k <= 16; ++k) last[k] = evaluated[k] = false;
+    for (int& b : killer) b = 64;
     for (int k = 5; k <= 15; ++k) last[k] = mn <= t[k - 4];
     last[16] = true;
     for (int k = 4; k <= 9; ++k) evaluated[k] = mn <= t[k - 3];
@@ -283,6 +284,24 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
     return result;
 }
 
+// The own value of the move at `bit` flipping `f` at ply k: its gain or
+// weight, or, where the ply is evaluated, the weight less the opponent's
+// prospects after it.
+int FastSearch::ownValue(int k, int bit, U64 f) {
+    const int n = popcount(f);
+    if (evaluated[k]) {
+        const U64 m = U64{1} << bit;
+        U64& own = side(k);
+        U64& opp = other(k);
+        toggle(own, opp, f, m);
+        const int value = weight[bit] - prospects(opp, own) - (k <= 9 && mn < 20) * n;
+        toggle(own, opp, f, m);
+        return value;
+    }
+    const int value = k >= 10 || gains ? n + 1 : weight[bit];
+    return k <= 4 && mn < 20 ? value - (n + 1) : value;
+}
+
 int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) {
     U64& own = side(k);
     U64& opp = other(k);
@@ -292,8 +311,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
     int count = 0;
     int lastpos = 0;
     int lastvalue = 0;
-    const bool gainOwn = k >= 10 || gains;
-    if (legal && last[k] && !gainOwn && !evaluated[k] && !unsetWeight) {
+    if (legal && last[k] && !(k >= 10 || gains) && !evaluated[k] && !unsetWeight) {
         // Valued by the square weights alone: no move is made, no flip counted.
         for (U64 l = legal; l; l &= l - 1) {
             const int b = lowestBit(l);
@@ -307,12 +325,47 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
         return best;
     }
     if (legal) {
-        const int subGain = k <= 4 && mn < 20;
-        const int subFlips = k <= 9 && mn < 20;
+        // The value of a move searched below: fail-soft, exact inside the
+        // window the ply still needs.
+        const auto search = [&](const Move& mv, bool probe) {
+            toggle(own, opp, mv.flips, mv.bit);
+            ++nodes;
+            const int lo = mv.value - beta;
+            const int hi = mv.value - std::max(alpha, best);
+            // After the first move, first ask only whether this one is
+            // better; most are not, and that answer is cheaper.
+            int r = probe && hi - 1 > lo ? childValue(k + 1, hi - 1, hi) : lo;
+            if (r < hi) r = childValue(k + 1, lo, hi);
+            toggle(own, opp, mv.flips, mv.bit);
+            return mv.value - r;
+        };
+        // The move the table or a sibling found best goes first, alone: when
+        // it settles the ply, no other move needs a value.
+        int first = -1;
+        if (!last[k]) {
+            if (hintbit >= 0 && hintbit < 64 && (legal >> hintbit & 1))
+                first = hintbit;
+            else if (killer[k] < 64 && (legal >> killer[k] & 1))
+                first = killer[k];
+        }
+        if (first >= 0) {
+            const U64 m = U64{1} << first;
+            const U64 f = bits::flipsAt(own, opp, first);
+            const Move mv{m, f, ownValue(k, first, f), 0};
+            lastpos = candpos[first];
+            lastvalue = mv.value;
+            best = search(mv, false);
+            bestbit = first;
+            if (best >= beta) {
+                lastBestBit = bestbit;
+                return best;
+            }
+        }
         // Corners first: where one move settles a last ply, it is most often
         // a corner.
-        U64 rest = legal & ~kCornerMask;
-        for (U64 l = legal & kCornerMask; l || rest; l &= l - 1) {
+        const U64 others = first >= 0 ? legal & ~(U64{1} << first) : legal;
+        U64 rest = others & ~kCornerMask;
+        for (U64 l = others & kCornerMask; l || rest; l &= l - 1) {
             if (!l) {
                 l = rest;
                 rest = 0;
@@ -320,22 +373,13 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             const U64 m = l & -l;
             const int b = lowestBit(m);
             const U64 f = bits::flips(own, opp, m);
-            const int n = popcount(f);
-            int value = gainOwn ? n + 1 : weight[b];
-            if (subGain) value -= n + 1;
-            if (evaluated[k]) {
-                toggle(own, opp, f, m);
-                value = weight[b] - prospects(opp, own) - subFlips * n;
-                toggle(own, opp, f, m);
-            }
+            const int value = ownValue(k, b, f);
             if (last[k] && value >= beta) {
                 lastBestBit = b;
                 return value;
             }
             int key = value;
-            if (b == hintbit) {
-                key = kCeiling;
-            } else if (!last[k] && !last[k + 1]) {
+            if (!last[k] && !last[k + 1]) {
                 // Replies first that leave the opponent few moves.
                 toggle(own, opp, f, m);
                 key = value - kMobilityWeight * popcount(bits::moves(opp, own) & cand);
@@ -350,20 +394,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
         sortDescending(list, count, [](const Move& mv) { return mv.key; });
         for (int i = 0; i < count; ++i) {
             const Move& mv = list[i];
-            int t = mv.value;
-            if (!last[k]) {
-                toggle(own, opp, mv.flips, mv.bit);
-                ++nodes;
-                const int lo = mv.value - beta;
-                const int hi = mv.value - std::max(alpha, best);
-                // After the first move, first ask only whether this one is
-                // better; most are not, and that answer is cheaper.
-                const bool probe = i > 0 && hi - 1 > lo;
-                int r = probe ? childValue(k + 1, hi - 1, hi) : lo;
-                if (r < hi) r = childValue(k + 1, lo, hi);
-                t -= r;
-                toggle(own, opp, mv.flips, mv.bit);
-            }
+            const int t = last[k] ? mv.value : search(mv, i > 0 || first >= 0);
             if (t > best) {
                 best = t;
                 bestbit = lowestBit(mv.bit);
@@ -371,6 +402,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             }
         }
         if (best >= beta) {
+            if (!last[k]) killer[k] = bestbit;
             lastBestBit = bestbit;
             return best;
         }

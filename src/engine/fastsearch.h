@@ -82,6 +82,7 @@ class FastSearch {
     Entry rootlist[64]{};
     Entry ply2list[64]{};
     Move moves[18][64]{};
+    int killer[18]{}; // per ply, the move that last settled it, 64 for none
 
     void prepare(const GameState& s);
     int prospects(U64 own, U64 opp) const;
@@ -90,6 +91,7 @@ class FastSearch {
     int childValue(int k, int lo, int hi);
     int plyValue(int k, int alpha, int beta);
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
+    int ownValue(int k, int bit, U64 f);
     int gainValue(int k, int alpha, int beta);
     Known* lookup(int k) const;
     void remember(int k, int empties, int alpha, int beta, int value, int bestbit);
