@@ -1,6 +1,7 @@
 // Bitboards: one bit per playing cell, bit (y-1)*8 + (x-1) for cell (x, y).
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -129,6 +130,27 @@ inline U64 flipsAt(U64 own, U64 opp, int bit) {
 // The same for a move given as a one-bit mask.
 inline U64 flips(U64 own, U64 opp, U64 move) {
     return flipsAt(own, opp, std::countr_zero(move));
+}
+
+namespace detail {
+
+constexpr std::array<U64, 64> makeNeighbours() {
+    std::array<U64, 64> n{};
+    for (int b = 0; b < 64; ++b) {
+        const U64 m = U64{1} << b;
+        const U64 row = m | shift<1, 0>(m) | shift<-1, 0>(m);
+        n[b] = (row | shift<0, 1>(row) | shift<0, -1>(row)) & ~m;
+    }
+    return n;
+}
+
+inline constexpr std::array<U64, 64> kNeighbours = makeNeighbours();
+
+} // namespace detail
+
+// The up to eight cells next to `bit`.
+inline U64 neighbours(int bit) {
+    return detail::kNeighbours[bit];
 }
 
 // Potential mobility against `discs`: over the cells of `cells` that touch

@@ -324,7 +324,13 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
         lastBestBit = bestbit;
         return best;
     }
-    if (legal) {
+    if (legal && last[k] && evaluated[k] && evalmode == 2) {
+        best = lastEvaluated(k, alpha, beta, legal, lastvalue);
+        if (best >= beta) {
+            lastBestBit = bestbit;
+            return best;
+        }
+    } else if (legal) {
         // The value of a move searched below: fail-soft, exact inside the
         // window the ply still needs.
         const auto search = [&](const Move& mv, bool probe) {
@@ -570,6 +576,47 @@ int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
     }
     if (best == kUnset) return -gainChild(k + 1, -beta, -alpha); // a pass; k < 16 here
     return best;
+}
+
+// A last ply valued by the evaluation in potential-mobility mode, which has
+// legal moves. A move's value is its weight less the opponent's prospects
+// after it; the opponent's part can only grow by the move's discs, so the
+// prospects before the move, less what its own cell gave them, bound the
+// value from above. A move whose bound cannot beat what the ply already
+// needs is neither made nor scored. The move last in the candidate list
+// is always scored, into `lastvalue`: exactly -200 there means a pass.
+int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    const U64 occupied = own | opp;
+    const int before = bits::frontierScore(own, cand & ~occupied);
+    int lastbit = lowestBit(legal);
+    for (U64 l = legal; l; l &= l - 1)
+        if (candpos[lowestBit(l)] > candpos[lastbit]) lastbit = lowestBit(l);
+    const int subFlips = k <= 9 && mn < 20;
+    int best = kUnset;
+    int bound = kUnset; // highest bound of a move not scored
+    for (U64 l = legal; l; l &= l - 1) {
+        const int b = lowestBit(l);
+        if (b != lastbit) {
+            const int touching = popcount(bits::neighbours(b) & own);
+            const U64 after = occupied | U64{1} << b;
+            const int corners = popcount(after & kCornerCells.next[cornerIndex(after)]);
+            const int upper =
+                weight[b] - (before - touching - (touching > 0)) + 30 * corners - subFlips;
+            if (upper <= std::max(alpha, best)) {
+                bound = std::max(bound, upper);
+                continue;
+            }
+        }
+        const int value = ownValue(k, b, bits::flipsAt(own, opp, b));
+        if (b == lastbit) lastvalue = value;
+        if (value > best) {
+            best = value;
+            if (best >= beta) return best;
+        }
+    }
+    return std::max(best, bound);
 }
 
 // Ply 2 entry by entry, as the one-level-bound search runs it, so that its

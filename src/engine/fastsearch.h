@@ -92,6 +92,7 @@ class FastSearch {
     int plyValue(int k, int alpha, int beta);
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
     int ownValue(int k, int bit, U64 f);
+    int lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue);
     int gainValue(int k, int alpha, int beta);
     Known* lookup(int k) const;
     void remember(int k, int empties, int alpha, int beta, int value, int bestbit);
