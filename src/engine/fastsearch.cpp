@@ -490,7 +490,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     // Above ply 16 a move is worth at most its gain (ply 16 counts 0 or
     // more against it): biggest gains first, and stop once none can help.
     const bool gainBound = k == 15;
-    const bool order = empties >= kOrderEmpties && !gainBound;
+    // With two plies or fewer below, ordering costs more than it saves.
+    const bool order = empties >= kOrderEmpties && k < 14;
     int hintbit = 64;
     const bool table = empties >= kTableEmpties && k < 15;
     if (table) {
@@ -502,9 +503,27 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         }
     }
 
+    int best = kUnset;
+    int bestbit = 64;
+    U64 others = legal;
+    if (gainBound && killer[k] < 64 && (legal >> killer[k] & 1)) {
+        // Above ply 16 the move that settled a sibling most often settles
+        // this one too; try it before counting every move's flips.
+        const int b = killer[k];
+        const U64 m = U64{1} << b;
+        const U64 f = bits::flipsAt(own, opp, b);
+        const int g = popcount(f) + 1;
+        toggle(own, opp, f, m);
+        best = g - gainChild(k + 1, g - beta, g - alpha);
+        toggle(own, opp, f, m);
+        bestbit = b;
+        if (best >= beta) return best;
+        others &= ~m;
+    }
+
     Move* list = moves[k];
     int count = 0;
-    for (U64 l = legal; l; l &= l - 1) {
+    for (U64 l = others; l; l &= l - 1) {
         const U64 m = l & -l;
         const int b = lowestBit(m);
         const U64 f = bits::flipsAt(own, opp, b);
@@ -522,8 +541,6 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     else if (order || hintbit != 64)
         sortDescending(list, count, [](const Move& mv) { return mv.key; });
 
-    int best = kUnset;
-    int bestbit = 64;
     for (int i = 0; i < count; ++i) {
         const Move& mv = list[i];
         const int a = std::max(alpha, best);
@@ -533,7 +550,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         }
         toggle(own, opp, mv.flips, mv.bit);
         int r;
-        if (i > 0 && beta - a > 1) {
+        if ((i > 0 || bestbit != 64) && beta - a > 1) {
             r = gainChild(k + 1, mv.value - a - 1, mv.value - a);
             if (r < mv.value - a) r = gainChild(k + 1, mv.value - beta, mv.value - a);
         } else {
@@ -547,6 +564,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
             if (best >= beta) break;
         }
     }
+    if (gainBound && best >= beta) killer[k] = bestbit;
     if (table) remember(k, empties, alpha, beta, best, bestbit);
     return best;
 }
