@@ -645,40 +645,60 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
     int count = orderTwoPly(p, h, ply2list);
     const bool full = count == 0;
     if (full) count = candcount;
-    int plyvalue = kUnset;
-    int best = kUnset;
-    auto consider = [&](int value, int notex, int notey) {
-        const int hi = value - best;
-        const int lo = std::min(value - (parentValue - parentBest), hi - 1);
-        const int r = childValue(3, lo, hi);
-        if (value - r > best) {
-            best = value - r;
-            s.notedx = notex;
-            s.notedy = notey;
+    // The ply is cut at the first reply whose value reaches `need`, and that
+    // reply is the last to raise the best: the replies before it stay below
+    // `need`. Which reply cuts therefore follows from one cheap test per
+    // reply; only a ply that is not cut needs every reply's exact value.
+    // A cut reply valued -200 is followed by the pass, which needs them too.
+    const int need = parentValue - parentBest;
+    for (bool exact = parentBest == -2000 || need <= kUnset;; exact = true) {
+        int plyvalue = kUnset;
+        int best = kUnset;
+        bool settled = false;
+        auto consider = [&](int value, int notex, int notey) {
+            int lo = value - need;
+            int r;
+            if (exact) {
+                const int hi = value - best;
+                lo = std::min(lo, hi - 1);
+                r = childValue(3, lo, hi);
+            } else {
+                r = childValue(3, lo, lo + 1);
+                if (r > lo) return false;
+                settled = value != kUnset || notey == -1;
+                if (!settled) return true;
+            }
+            if (value - r > best) {
+                best = value - r;
+                s.notedx = notex;
+                s.notedy = notey;
+            }
+            return parentValue - best <= parentBest;
+        };
+        for (int index = 1; index <= count; ++index) {
+            const int b = full ? candbits[index] : ply2list[index - 1].bit;
+            const U64 m = U64{1} << b;
+            const U64 f = (h | p) & m ? 0 : bits::flips(p, h, m);
+            if (f) {
+                const int n = popcount(f);
+                plyvalue = (gains ? n + 1 : weight[b]) - sub * (n + 1);
+                toggle(p, h, f, m);
+                ++nodes;
+                const bool cut = consider(plyvalue, b % 8 + 1, b / 8 + 1);
+                toggle(p, h, f, m);
+                if (cut && !exact && !settled) break;
+                if (cut) index = candcount;
+            }
+            if (index == candcount && plyvalue == kUnset) {
+                plyvalue = passvalue[2];
+                ++nodes;
+                // A pass is noted as column 1, row -1.
+                if (consider(plyvalue, 1, -1)) index = candcount;
+            }
+            if (!exact && index == candcount) break;
         }
-        return parentValue - best <= parentBest;
-    };
-    for (int index = 1; index <= count; ++index) {
-        const int b = full ? candbits[index] : ply2list[index - 1].bit;
-        const U64 m = U64{1} << b;
-        const U64 f = (h | p) & m ? 0 : bits::flips(p, h, m);
-        if (f) {
-            const int n = popcount(f);
-            plyvalue = (gains ? n + 1 : weight[b]) - sub * (n + 1);
-            toggle(p, h, f, m);
-            ++nodes;
-            const bool cut = consider(plyvalue, b % 8 + 1, b / 8 + 1);
-            toggle(p, h, f, m);
-            if (cut) index = candcount;
-        }
-        if (index == candcount && plyvalue == kUnset) {
-            plyvalue = passvalue[2];
-            ++nodes;
-            // A pass is noted as column 1, row -1.
-            if (consider(plyvalue, 1, -1)) index = candcount;
-        }
+        if (exact || settled) return best;
     }
-    return best;
 }
 
 std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {

@@ -35,7 +35,7 @@ class FastSearch {
     int deepest = 0; // deepest ply the last search reached
 
     // The position table holds 2^kKnownBits entries.
-    static constexpr int kKnownBits = 16;
+    static constexpr int kKnownBits = 14;
 
   private:
     using U64 = bits::U64;
