@@ -531,8 +531,10 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         if (b == hintbit) {
             key = kCeiling;
         } else if (order) {
-            // Moves first that leave the opponent few replies.
-            key = -popcount(bits::moves(opp & ~f, own | f | m) & cand);
+            // Moves first that leave the opponent few replies, corners
+            // counting twice.
+            const U64 replies = bits::moves(opp & ~f, own | f | m) & cand;
+            key = -2 * popcount(replies) - popcount(replies & kCornerMask);
         }
         list[count++] = {m, f, popcount(f) + 1, key};
     }
