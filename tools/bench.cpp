@@ -197,6 +197,45 @@ void fill(GameState& s, std::mt19937_64& rng, int discs, int computershare) {
     initweights(s);
 }
 
+// Of the player's legal cells, one that leaves the computer fewest moves
+// (ties at random), or, one time in four, any of them.
+int starving(const GameState& s, const std::int32_t* cells, int count, std::mt19937_64& rng) {
+    if (rng() % 4 == 0) return cells[rng() % static_cast<std::uint64_t>(count)];
+    static GameState t;
+    int best = cells[0];
+    std::uint64_t fewest = ~std::uint64_t{0};
+    for (int i = 0; i < count; ++i) {
+        t = s;
+        playcell(t, kPlayer, cells[i]);
+        std::int32_t replies[64];
+        const std::uint64_t key =
+            4 * static_cast<std::uint64_t>(legalcells(t, kComputer, replies)) + rng() % 4;
+        if (key < fewest) {
+            fewest = key;
+            best = cells[i];
+        }
+    }
+    return best;
+}
+
+// Plays on from s, side `first` to move, until `moves` moves are made or
+// neither side can move; `choose(side, cells, count)` picks each move from
+// the side's legal cells.
+template <typename Choose> void playon(GameState& s, int first, int moves, Choose choose) {
+    int side = first;
+    for (int made = 0, passes = 0; made < moves && passes < 2; side = 3 - side) {
+        std::int32_t cells[64];
+        const int count = legalcells(s, side, cells);
+        if (count == 0) {
+            ++passes;
+            continue;
+        }
+        passes = 0;
+        playcell(s, side, choose(side, cells, count));
+        ++made;
+    }
+}
+
 struct Timed {
     double ms;
     std::uint64_t nodes;
@@ -253,7 +292,12 @@ class HardGroup {
     HardFigures done() {
         f.positions = static_cast<int>(times.size());
         std::sort(times.begin(), times.end());
-        if (!times.empty()) f.medianms = times[times.size() / 2];
+        if (!times.empty()) {
+            f.medianms = times[times.size() / 2];
+            f.p99ms = times[times.size() * 99 / 100];
+        }
+        f.over100 =
+            static_cast<int>(times.end() - std::upper_bound(times.begin(), times.end(), 100.0));
         return f;
     }
 
@@ -261,6 +305,15 @@ class HardGroup {
     HardFigures f;
     std::vector<double> times;
 };
+
+// Searches s and keeps it in the group when the search went below ply 5,
+// as it does after a pass there at level 8 as at start-up.
+void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
+    static GameState before;
+    before = s;
+    const Timed t = searchtimed(search, s);
+    if (t.deepest > 5) group.add(before, t);
+}
 
 } // namespace
 
@@ -314,6 +367,48 @@ std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress) 
         out.push_back(group.done());
     }
 
+    // Level 8 games from the opening in which the player, three moves in
+    // four, leaves the computer as few moves as it can: the turns whose
+    // search passes at ply 5.
+    {
+        HardGroup group("level 8 games, computer starved");
+        for (int game = 0; game < 300; ++game) {
+            std::mt19937_64 rng(seed * 11 + game);
+            s = GameState{};
+            loadlevel(s, 8);
+            resetstate(s, false);
+            initweights(s);
+            const int first = rng() % 2 == 0 ? kComputer : kPlayer;
+            playon(s, first, 60, [&](int side, const std::int32_t* cells, int count) {
+                if (side == kPlayer) return starving(s, cells, count, rng);
+                addcascade(group, search, s);
+                return s.movecell;
+            });
+        }
+        progress << "hard: starved level 8 games done" << std::endl;
+        out.push_back(group.done());
+    }
+
+    // Level 8 as at start-up on boards set up from a random game of 10 to 45
+    // moves: a computer short of moves there makes the longest cascades.
+    {
+        HardGroup group("level 8 ply-5 pass, played-out boards");
+        for (int i = 0; i < 6000; ++i) {
+            std::mt19937_64 rng(seed * 13 + i);
+            s = GameState{};
+            resetstate(s, false);
+            playon(s, kPlayer, 10 + static_cast<int>(rng() % 36),
+                   [&](int, const std::int32_t* cells, int count) {
+                       return cells[rng() % static_cast<std::uint64_t>(count)];
+                   });
+            loadlevel(s, 8);
+            initweights(s);
+            addcascade(group, search, s);
+        }
+        progress << "hard: played-out level 8 boards done" << std::endl;
+        out.push_back(group.done());
+    }
+
     // Sparse boards from setup mode: few discs, many legal moves.
     {
         HardGroup group("many legal moves");
@@ -335,11 +430,13 @@ std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress) 
 }
 
 void writehard(std::ostream& out, const std::vector<HardFigures>& figures) {
-    out << "group: positions median_ms worst_ms nodes most_nodes worst_position\n";
+    out << "group: positions median_ms p99_ms worst_ms over_100ms nodes most_nodes "
+           "worst_position\n";
     for (const HardFigures& f : figures) {
-        char line[320];
-        std::snprintf(line, sizeof line, "%s: %d %.3f %.3f %llu %llu %s\n", f.group.c_str(),
-                      f.positions, f.medianms, f.worstms, static_cast<unsigned long long>(f.nodes),
+        char line[360];
+        std::snprintf(line, sizeof line, "%s: %d %.3f %.3f %.3f %d %llu %llu %s\n", f.group.c_str(),
+                      f.positions, f.medianms, f.p99ms, f.worstms, f.over100,
+                      static_cast<unsigned long long>(f.nodes),
                       static_cast<unsigned long long>(f.mostnodes), f.worst.c_str());
         out << line;
     }

@@ -45,7 +45,9 @@ struct HardFigures {
     std::string group;
     int positions = 0;
     double medianms = 0;
+    double p99ms = 0; // 99 positions in 100 take at most this
     double worstms = 0;
+    int over100 = 0;        // positions over 100 ms
     std::string worst;      // level, movenum and empty cells of the worst position
     std::string worstinput; // that position as `quorb-engine move` reads it
     std::uint64_t mostnodes = 0;
@@ -53,8 +55,10 @@ struct HardFigures {
 };
 
 // Positions built to be slow, searched by the game's own search: every level
-// at its deepest move numbers, level 8 positions whose ply-5 pass carries
-// the search to ply 16, and sparse setups with many legal moves.
+// at its deepest move numbers; level 8 positions whose ply-5 pass carries
+// the search to ply 16, from random boards, from games in which the player
+// starves the computer of moves and from boards set up after a random game;
+// and sparse setups with many legal moves.
 std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress);
 
 void writehard(std::ostream& out, const std::vector<HardFigures>& figures);

@@ -13,7 +13,6 @@
 #include "engine/turn.h"
 #include "game/rules.h"
 #include "reference/refsearch.h"
-#include "support/play.h"
 
 namespace quorb::test {
 

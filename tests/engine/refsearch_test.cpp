@@ -10,7 +10,6 @@
 #include "game/rules.h"
 #include "position.h"
 #include "reference/refsearch.h"
-#include "support/play.h"
 
 namespace quorb {
 namespace {
@@ -29,7 +28,7 @@ void randomgame(GameState& s, std::uint64_t seed, int plies) {
     for (int p = 0; p < plies; ++p) {
         std::int32_t moves[64];
         const int count = legalcells(s, side, moves);
-        if (count > 0) test::playcell(s, side, moves[rng() % count]);
+        if (count > 0) playcell(s, side, moves[rng() % count]);
         side = 3 - side;
     }
 }
