@@ -110,17 +110,18 @@ inline constexpr Rays kRays = makeRays();
 inline U64 flipsAt(U64 own, U64 opp, int bit) {
     const auto& rays = detail::kRays.ray[bit];
     // Rays that run to higher bits: the nearest cell is the lowest bit.
+    // Branch-free: whether a ray flips is as good as random.
     const auto towardHigh = [&](int d) {
         const U64 stop = ~opp & rays[d];
         const U64 first = stop & (0 - stop);
-        return first & own ? (first - 1) & rays[d] : 0;
+        return (first - 1) & rays[d] & (0 - static_cast<U64>((first & own) != 0));
     };
-    // Rays that run to lower bits: the nearest cell is the highest bit.
+    // Rays that run to lower bits: the nearest cell is the highest bit (with
+    // no such cell, bit 0 stands in and flips nothing).
     const auto towardLow = [&](int d) {
         const U64 stop = ~opp & rays[d];
-        if (!stop) return U64{0};
-        const U64 first = U64{1} << (63 - std::countl_zero(stop));
-        return first & own ? rays[d] & ~((first << 1) - 1) : 0;
+        const U64 first = U64{1} << (63 - std::countl_zero(stop | 1));
+        return rays[d] & ~((first << 1) - 1) & (0 - static_cast<U64>((first & own & stop) != 0));
     };
     // Down, down-right, down-left, right; left, up-right, up, up-left.
     return towardHigh(0) | towardHigh(1) | towardHigh(2) | towardHigh(4) | towardLow(3) |
