@@ -662,7 +662,9 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
             int r;
             if (exact) {
                 const int hi = value - best;
-                lo = std::min(lo, hi - 1);
+                // A cut by a reply worth -200 is followed by the pass, which
+                // is weighed against this reply's exact value.
+                lo = value == kUnset ? kFloor : std::min(lo, hi - 1);
                 r = childValue(3, lo, hi);
             } else {
                 r = childValue(3, lo, lo + 1);

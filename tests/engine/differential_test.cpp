@@ -65,10 +65,9 @@ void selfPlay(std::uint64_t seed, Tally& tally) {
     }
 }
 
-// Positions as setup mode can build them: any discs, any move number.
-void randomSetup(std::uint64_t seed, Tally& tally) {
-    std::mt19937_64 rng(seed);
-    static GameState s;
+// A board as setup mode can build it: any discs, any move number. False
+// when one side has no disc or the board is full.
+bool setupBoard(GameState& s, std::mt19937_64& rng) {
     s = GameState{};
     resetstate(s, false);
     loadRandomLevel(s, rng);
@@ -88,9 +87,44 @@ void randomSetup(std::uint64_t seed, Tally& tally) {
     initweights(s);
     s.notedx = static_cast<int>(rng() % 9);
     s.notedy = static_cast<int>(rng() % 9);
-    if (s.hdiscs == 0 || s.pdiscs == 0 || s.hdiscs + s.pdiscs == 64) return;
+    return s.hdiscs != 0 && s.pdiscs != 0 && s.hdiscs + s.pdiscs != 64;
+}
+
+void randomSetup(std::uint64_t seed, Tally& tally) {
+    std::mt19937_64 rng(seed);
+    static GameState s;
+    if (!setupBoard(s, rng)) return;
     prepareSearch(s);
     check(s, tally, "setup", seed);
+}
+
+// The same boards with some square weights at or near -200, the value a
+// ply's best starts from. Weighed and evaluated moves then land on it
+// exactly, which the rules for a best left at -200 and for the pass after a
+// last move worth -200 must survive, at every ply. Half of them search with
+// thresholds in any order, as `quorb-engine move` accepts them, so that
+// every kind of ply can be the last.
+void unsetWeights(std::uint64_t seed, Tally& tally) {
+    std::mt19937_64 rng(seed);
+    static GameState s;
+    if (!setupBoard(s, rng)) return;
+    if (rng() % 2 == 0)
+        for (int i = 1; i <= 11; ++i) s.schedule[i] = static_cast<int>(rng() % 71);
+    prepareSearch(s);
+    if (rng() % 3 == 0) {
+        // Nearly every move worth -200: whole plies keep their best there.
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = -200;
+        for (int i = 0; i < 4; ++i)
+            s.weights[cellIndex(1 + static_cast<int>(rng() % 8), 1 + static_cast<int>(rng() % 8))] =
+                static_cast<int>(rng() % 61);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const int cell =
+            cellIndex(1 + static_cast<int>(rng() % 8), 1 + static_cast<int>(rng() % 8));
+        s.weights[cell] = rng() % 3 == 0 ? -200 : -230 + static_cast<int>(rng() % 61);
+    }
+    check(s, tally, "weights", seed);
 }
 
 // Level 8 as at start-up searches ply 5 last, but a computer pass there
@@ -156,6 +190,10 @@ TEST(Differential, SelfPlayAtEveryLevel) {
 
 TEST(Differential, PositionsFromSetupMode) {
     compareSource("setup", randomSetup, kSeed * 7, envOr("QUORB_DIFF_SETUPS", 3200 / kScale));
+}
+
+TEST(Differential, WeightsAtTheUnsetValue) {
+    compareSource("weights", unsetWeights, kSeed * 17, envOr("QUORB_DIFF_WEIGHTS", 1500 / kScale));
 }
 
 TEST(Differential, PassCascadeAtLevelEight) {
