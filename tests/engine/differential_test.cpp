@@ -111,8 +111,9 @@ void unsetWeights(std::uint64_t seed, Tally& tally) {
     if (rng() % 2 == 0)
         for (int i = 1; i <= 11; ++i) s.schedule[i] = static_cast<int>(rng() % 71);
     prepareSearch(s);
-    if (rng() % 3 == 0) {
-        // Nearly every move worth -200: whole plies keep their best there.
+    if (rng() % 3 != 0) {
+        // Most of the time nearly every move is worth -200: whole plies
+        // keep their best there, and replies worth -200 settle ply 2.
         for (int x = 1; x <= 8; ++x)
             for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = -200;
         for (int i = 0; i < 4; ++i)
