@@ -214,25 +214,28 @@ int FastSearch::childValue(int k, int lo, int hi) {
     return v;
 }
 
-// The entry for the current position at ply k in this turn, if any. Each
-// position has two places in the table; see remember.
-FastSearch::Known* FastSearch::lookup(int k) const {
-    const std::size_t i = slotOf(h, p, k) & ~std::size_t{1};
-    for (std::size_t j = i; j <= i + 1; ++j) {
-        Known& e = known[j];
-        if (e.turn == turn && e.ply == k && e.h == h && e.p == p) return &e;
-    }
+// The two places in the table where the current position at ply k can be.
+FastSearch::Known* FastSearch::places(int k) const {
+    return &known[slotOf(h, p, k) & ~std::size_t{1}];
+}
+
+// The entry for the current position at ply k in this turn, if any, of its
+// two places; see remember.
+FastSearch::Known* FastSearch::lookup(Known* two, int k) const {
+    for (Known* e = two; e != two + 2; ++e)
+        if (e->turn == turn && e->ply == k && e->h == h && e->p == p) return e;
     return nullptr;
 }
 
 // Keeps what a search of ply k found: exact, a lower bound (at or above
 // beta) or an upper bound (at or below alpha). Of the two places, an entry
 // of an earlier turn or of a smaller search gives way.
-void FastSearch::remember(int k, int empties, int alpha, int beta, int value, int bestbit) {
-    Known* e = lookup(k);
+void FastSearch::remember(Known* two, int k, int empties, int alpha, int beta, int value,
+                          int bestbit) {
+    Known* e = lookup(two, k);
     if (!e) {
-        Known& a = known[slotOf(h, p, k) & ~std::size_t{1}];
-        Known& b = (&a)[1];
+        Known& a = two[0];
+        Known& b = two[1];
         e = a.turn != turn ? &a : b.turn != turn ? &b : a.size <= b.size ? &a : &b;
     }
     e->h = h;
@@ -246,6 +249,8 @@ void FastSearch::remember(int k, int empties, int alpha, int beta, int value, in
 }
 
 // Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).
+// Plies valued by gains alone, every ply from 12 on among them, go to the
+// leaner gainValue.
 int FastSearch::plyValue(int k, int alpha, int beta) {
     if (pure[k]) return gainValue(k, alpha, beta);
     ++nodes;
@@ -253,34 +258,20 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
     U64& own = side(k);
     U64& opp = other(k);
     // A last ply costs less to search than to look up.
-    const bool table = !last[k];
-    if (table) __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
+    if (last[k]) return searchMoves(k, alpha, beta, bits::moves(own, opp) & cand, -1);
+    Known* const two = places(k);
+    __builtin_prefetch(two);
     const U64 legal = bits::moves(own, opp) & cand;
-    int best = kUnset;
-
-    if (legal && last[k] && k >= 12) {
-        // Valued by the discs gained; the moves are not made.
-        for (U64 l = legal; l; l &= l - 1) {
-            const int g = popcount(bits::flips(own, opp, l & -l)) + 1;
-            if (g > best) {
-                best = g;
-                if (best >= beta) return best;
-            }
-        }
-        return best;
-    }
-
-    if (!table) return searchMoves(k, alpha, beta, legal, -1);
     const int empties = popcount(cand & ~(own | opp));
     int hintbit = -1;
-    if (const Known* e = lookup(k)) {
+    if (const Known* e = lookup(two, k)) {
         if (e->lower >= beta) return e->lower;
         if (e->upper <= alpha) return e->upper;
         if (e->lower == e->upper) return e->lower;
         hintbit = e->bestbit;
     }
     const int result = searchMoves(k, alpha, beta, legal, hintbit);
-    remember(k, empties, alpha, beta, result, lastBestBit);
+    remember(two, k, empties, alpha, beta, result, lastBestBit);
     return result;
 }
 
@@ -380,9 +371,21 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             const int b = lowestBit(m);
             const U64 f = bits::flips(own, opp, m);
             const int value = ownValue(k, b, f);
-            if (last[k] && value >= beta) {
-                lastBestBit = b;
-                return value;
+            if (candpos[b] > lastpos) {
+                lastpos = candpos[b];
+                lastvalue = value;
+            }
+            if (last[k]) {
+                // Nothing is searched below: the best value is all there is.
+                if (value >= beta) {
+                    lastBestBit = b;
+                    return value;
+                }
+                if (value > best) {
+                    best = value;
+                    bestbit = b;
+                }
+                continue;
             }
             int key = value;
             if (!last[k] && !last[k + 1]) {
@@ -392,15 +395,11 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
                 toggle(own, opp, f, m);
             }
             list[count++] = {m, f, value, key};
-            if (candpos[b] > lastpos) {
-                lastpos = candpos[b];
-                lastvalue = value;
-            }
         }
         sortDescending(list, count, [](const Move& mv) { return mv.key; });
         for (int i = 0; i < count; ++i) {
             const Move& mv = list[i];
-            const int t = last[k] ? mv.value : search(mv, i > 0 || first >= 0);
+            const int t = search(mv, i > 0 || first >= 0);
             if (t > best) {
                 best = t;
                 bestbit = lowestBit(mv.bit);
@@ -408,7 +407,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             }
         }
         if (best >= beta) {
-            if (!last[k]) killer[k] = bestbit;
+            killer[k] = bestbit;
             lastBestBit = bestbit;
             return best;
         }
@@ -468,13 +467,11 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     const int empties = popcount(open);
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
     // The table entry is far away in memory; ask for it before the moves.
-    if (empties >= kTableEmpties && k < 15)
-        __builtin_prefetch(&known[slotOf(h, p, k) & ~std::size_t{1}]);
+    const bool table = empties >= kTableEmpties && k < 15;
+    Known* const two = table ? places(k) : nullptr;
+    if (table) __builtin_prefetch(two);
     const U64 legal = bits::moves(own, opp) & cand;
-    if (!legal) {
-        if (k == 16) return kUnset;
-        return -gainChild(k + 1, -beta, -alpha);
-    }
+    if (!legal) return -gainChild(k + 1, -beta, -alpha); // a pass; k < 16 here
     if (last[k]) {
         int best = kUnset;
         for (U64 l = legal; l; l &= l - 1) {
@@ -493,9 +490,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     // With two plies or fewer below, ordering costs more than it saves.
     const bool order = empties >= kOrderEmpties && k < 14;
     int hintbit = 64;
-    const bool table = empties >= kTableEmpties && k < 15;
     if (table) {
-        if (const Known* e = lookup(k)) {
+        if (const Known* e = lookup(two, k)) {
             if (e->lower >= beta) return e->lower;
             if (e->upper <= alpha) return e->upper;
             if (e->lower == e->upper) return e->lower;
@@ -567,7 +563,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         }
     }
     if (gainBound && best >= beta) killer[k] = bestbit;
-    if (table) remember(k, empties, alpha, beta, best, bestbit);
+    if (table) remember(two, k, empties, alpha, beta, best, bestbit);
     return best;
 }
 

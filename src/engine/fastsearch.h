@@ -94,8 +94,9 @@ class FastSearch {
     int ownValue(int k, int bit, U64 f);
     int lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue);
     int gainValue(int k, int alpha, int beta);
-    Known* lookup(int k) const;
-    void remember(int k, int empties, int alpha, int beta, int value, int bestbit);
+    Known* places(int k) const;
+    Known* lookup(Known* two, int k) const;
+    void remember(Known* two, int k, int empties, int alpha, int beta, int value, int bestbit);
     int gainChild(int k, int lo, int hi);
     int fewEmpties(int k, int alpha, int beta, U64 open);
     int lastBestBit = 64; // best move of the last searchMoves, 64 for none

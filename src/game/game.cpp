@@ -110,11 +110,7 @@ void Game::playermove() {
     pscan(st);
     if (st.flipnext == 1) return;
     st.pmoved = 1;
-    const int n = st.flipnext - 1;
-    st.hdiscs -= n;
-    st.pdiscs += n + 1;
-    st.board[st.movecell] = kPlayer;
-    for (int i = 1; i <= n; ++i) st.board[st.fliplist[i]] = kPlayer;
+    placescanned(st, kPlayer);
     drawboard();
     recordmove();
     st.ppass = 0;

@@ -58,16 +58,22 @@ void rebuildlegalmap(GameState& s);
 // how many (at most 64). Leaves the scan fields of the last cell tried.
 int legalcells(GameState& s, int side, std::int32_t* cells);
 
-// Places `side` on `cell` (a legal move) with its flips and counts, and
-// counts one more move; for building positions outside the game's own flow.
+// Places `side` on the cell just scanned for it (a legal move): the disc,
+// the flipped discs from `fliplist`, and both disc counts.
+inline void placescanned(GameState& s, int side) {
+    const int n = s.flipnext - 1;
+    for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = side;
+    s.board[s.scancell] = side;
+    (side == kPlayer ? s.pdiscs : s.hdiscs) += n + 1;
+    (side == kPlayer ? s.hdiscs : s.pdiscs) -= n;
+}
+
+// Plays `side` on `cell` (a legal move) and counts one more move; for
+// building positions outside the game's own flow.
 inline void playcell(GameState& s, int side, int cell) {
     s.scancell = cell;
     side == kPlayer ? pscan(s) : hscan(s);
-    const int n = s.flipnext - 1;
-    for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = side;
-    s.board[cell] = side;
-    (side == kPlayer ? s.pdiscs : s.hdiscs) += n + 1;
-    (side == kPlayer ? s.hdiscs : s.pdiscs) -= n;
+    placescanned(s, side);
     s.movenum += 1;
 }
 

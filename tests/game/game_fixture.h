@@ -49,11 +49,7 @@ class GameFixture : public ::testing::Test {
         s.scancell = cellIndex(x, y);
         hscan(s);
         ASSERT_NE(s.blocked, 8) << "illegal reply " << x << "," << y;
-        const int n = s.flipnext - 1;
-        for (int i = 1; i <= n; ++i) s.board[s.fliplist[i]] = kComputer;
-        s.board[s.scancell] = kComputer;
-        s.hdiscs += n + 1;
-        s.pdiscs -= n;
+        placescanned(s, kComputer);
         s.ptomove[s.movenum] = 0;
         game.recordmove();
         checkppass(s);
