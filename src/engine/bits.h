@@ -103,7 +103,22 @@ constexpr Rays makeRays() {
 
 inline constexpr Rays kRays = makeRays();
 
+constexpr std::array<U64, 64> makeLines() {
+    std::array<U64, 64> l{};
+    const Rays r = makeRays();
+    for (int b = 0; b < 64; ++b)
+        for (int d = 0; d < 8; ++d) l[b] |= r.ray[b][d];
+    return l;
+}
+
+inline constexpr std::array<U64, 64> kLines = makeLines();
+
 } // namespace detail
+
+// The cells on the eight lines out of `bit`: a move there flips no others.
+inline U64 lines(int bit) {
+    return detail::kLines[bit];
+}
 
 // Discs that a move of `own` on the empty cell `bit` flips: along each ray,
 // the run of `opp` discs up to the nearest other cell, when that cell is own.

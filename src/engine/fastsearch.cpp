@@ -210,6 +210,9 @@ int FastSearch::childValue(int k, int lo, int hi) {
     // at or below lo.
     if (v <= kUnset) return 0;
     if (lo >= 0) return std::max(v, 0);
+    // A ply valued by gains alone is never worth -200: its values stay
+    // within the few dozen discs a line can gain.
+    if (pure[k]) return v;
     if (plyValue(k, kUnset, kUnset + 1) <= kUnset) return 0;
     return v;
 }
@@ -437,14 +440,25 @@ int FastSearch::gainChild(int k, int lo, int hi) {
     // With few cells left, trying each is cheaper than finding the moves.
     const U64 tries = popcount(open) <= kFewEmpties ? open : bits::moves(own, opp) & open;
     int best = 0;
+    int bound = 0; // the most a move not counted can gain
     for (U64 l = tries; l; l &= l - 1) {
-        const int g = popcount(bits::flipsAt(own, opp, lowestBit(l)));
+        const int b = lowestBit(l);
+        // A move flips only discs on its own lines. Most moves cannot gain
+        // enough to matter, and then their flips need no count.
+        const int most = popcount(opp & bits::lines(b)) + 1;
+        if (most <= std::max(lo, best)) {
+            bound = std::max(bound, most);
+            continue;
+        }
+        const int g = popcount(bits::flipsAt(own, opp, b));
         if (g + 1 > best && g > 0) {
             best = g + 1;
             if (best >= hi) break;
         }
     }
-    return best;
+    // Above lo the best is exact; at or below it, a bound that covers the
+    // moves not counted.
+    return best > lo ? best : std::max(best, bound);
 }
 
 int FastSearch::gainValue(int k, int alpha, int beta) {
@@ -465,6 +479,15 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         return 0;
     }
     const int empties = popcount(open);
+    // Along any line the own side gains, in all, the opponent's discs now
+    // plus its own moves less the opponent's discs at the end; from the
+    // other side, it loses at most its own discs plus the opponent's moves.
+    // The moves are bounded by the plies left down to ply 16.
+    const int plies = 17 - k;
+    const int upper = popcount(opp) + std::min((plies + 1) / 2, empties);
+    if (upper <= alpha) return upper;
+    const int lower = -popcount(own) - std::min(plies / 2, empties);
+    if (lower >= beta) return lower;
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
     // The table entry is far away in memory; ask for it before the moves.
     const bool table = empties >= kTableEmpties && k < 15;
@@ -661,7 +684,10 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
                 // A cut by a reply worth -200 is followed by the pass, which
                 // is weighed against this reply's exact value.
                 lo = value == kUnset ? kFloor : std::min(lo, hi - 1);
-                r = childValue(3, lo, hi);
+                // Most replies after the first do not raise the best; asking
+                // only that is much cheaper than their value.
+                r = best > kUnset && hi - 1 > lo ? childValue(3, hi - 1, hi) : lo;
+                if (r < hi) r = childValue(3, lo, hi);
             } else {
                 r = childValue(3, lo, lo + 1);
                 if (r > lo) return false;

@@ -1,6 +1,7 @@
 // The bitboard primitives against the move scan on the bordered board.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "engine/bits.h"
@@ -80,6 +81,19 @@ TEST_P(RandomBoards, FrontierScoreCountsNeighboursCellByCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBoards, testing::Range(1, 41));
+
+// A move can flip only discs on its lines: same column, row or diagonal.
+TEST(Lines, HoldEveryCellInLineAndNoOther) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            for (int u = 1; u <= 8; ++u)
+                for (int v = 1; v <= 8; ++v) {
+                    const bool inLine = (u != x || v != y) &&
+                                        (u == x || v == y || std::abs(u - x) == std::abs(v - y));
+                    EXPECT_EQ((bits::lines(bits::bitOf(x, y)) & bits::maskOf(u, v)) != 0, inLine)
+                        << x << "," << y << " to " << u << "," << v;
+                }
+}
 
 } // namespace
 } // namespace quorb
