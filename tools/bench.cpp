@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 
+#include "engine/bits.h"
 #include "engine/computer.h"
 #include "engine/eval.h"
 #include "engine/fastsearch.h"
@@ -289,6 +290,8 @@ class HardGroup {
         }
     }
 
+    int size() const { return static_cast<int>(times.size()); }
+
     HardFigures done() {
         f.positions = static_cast<int>(times.size());
         std::sort(times.begin(), times.end());
@@ -306,13 +309,36 @@ class HardGroup {
     std::vector<double> times;
 };
 
-// Searches s and keeps it in the group when the search went below ply 5,
-// as it does after a pass there at level 8 as at start-up.
+// Whether some line of the computer's move and three more plies (a side
+// without a move passing) leaves the computer without a move at ply 5.
+bool passesatfive(bits::U64 own, bits::U64 opp, int ply) {
+    const bits::U64 legal = bits::moves(own, opp);
+    if (ply == 5) return legal == 0;
+    if (legal == 0) return ply > 1 && passesatfive(opp, own, ply + 1);
+    for (bits::U64 l = legal; l; l &= l - 1) {
+        const bits::U64 m = l & (0 - l);
+        const bits::U64 f = bits::flips(own, opp, m);
+        if (passesatfive(opp ^ f, own | f | m, ply + 1)) return true;
+    }
+    return false;
+}
+
+// Searches s and keeps it in the group when its tree holds a computer pass
+// at ply 5, which at level 8 as at start-up carries the search on through
+// every deeper ply. The test looks at the whole tree, so the group is the
+// same whatever the search prunes.
 void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
     static GameState before;
     before = s;
+    bits::U64 computer = 0, player = 0;
+    for (int b = 0; b < 64; ++b) {
+        const int v = s.board[bits::cellOf(b)];
+        if (v == kComputer) computer |= bits::U64{1} << b;
+        if (v == kPlayer) player |= bits::U64{1} << b;
+    }
+    const bool cascade = passesatfive(computer, player, 1);
     const Timed t = searchtimed(search, s);
-    if (t.deepest > 5) group.add(before, t);
+    if (cascade) group.add(before, t);
 }
 
 } // namespace
@@ -358,10 +384,9 @@ std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress) 
             fill(s, rng, discs, 5 + static_cast<int>(rng() % 30));
             s.movenum = discs - 4;
             if (s.hdiscs == 0 || s.pdiscs == 0) continue;
-            const Timed t = searchtimed(search, s);
-            if (t.deepest <= 5) continue;
-            ++found;
-            group.add(s, t);
+            const int before = group.size();
+            addcascade(group, search, s);
+            found += group.size() - before;
         }
         progress << "hard: level 8 passes done" << std::endl;
         out.push_back(group.done());
