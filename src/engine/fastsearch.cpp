@@ -512,6 +512,9 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     const bool gainBound = k == 15;
     // With two plies or fewer below, ordering costs more than it saves.
     const bool order = empties >= kOrderEmpties && k < 14;
+    // Whether the plies left can fill the board: the search then plays the
+    // game out, and replies right beside the move count extra against it.
+    const bool toTheEnd = empties <= 17 - k;
     int hintbit = 64;
     if (table) {
         if (const Known* e = lookup(two, k)) {
@@ -554,6 +557,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
             // counting twice.
             const U64 replies = bits::moves(opp & ~f, own | f | m) & cand;
             key = -2 * popcount(replies) - popcount(replies & kCornerMask);
+            if (toTheEnd) key = 2 * key - popcount(replies & bits::neighbours(b));
         }
         list[count++] = {m, f, popcount(f) + 1, key};
     }
