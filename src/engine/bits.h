@@ -122,7 +122,8 @@ inline U64 lines(int bit) {
 
 // Discs that a move of `own` on the empty cell `bit` flips: along each ray,
 // the run of `opp` discs up to the nearest other cell, when that cell is own.
-inline U64 flipsAt(U64 own, U64 opp, int bit) {
+// One ray after the other.
+inline U64 flipsByRay(U64 own, U64 opp, int bit) {
     const auto& rays = detail::kRays.ray[bit];
     // Rays that run to higher bits: the nearest cell is the lowest bit.
     // Branch-free: whether a ray flips is as good as random.
@@ -141,6 +142,19 @@ inline U64 flipsAt(U64 own, U64 opp, int bit) {
     // Down, down-right, down-left, right; left, up-right, up, up-left.
     return towardHigh(0) | towardHigh(1) | towardHigh(2) | towardHigh(4) | towardLow(3) |
            towardLow(5) | towardLow(6) | towardLow(7);
+}
+
+namespace detail {
+// Set once at start-up: the processor has AVX-512 (F and CD).
+extern const bool kAllRaysAtOnce;
+} // namespace detail
+
+// The same, all eight rays at once; only where kAllRaysAtOnce holds.
+U64 flipsAllRays(U64 own, U64 opp, int bit);
+
+// The same by the quicker of the two on this processor.
+inline U64 flipsAt(U64 own, U64 opp, int bit) {
+    return detail::kAllRaysAtOnce ? flipsAllRays(own, opp, bit) : flipsByRay(own, opp, bit);
 }
 
 // The same for a move given as a one-bit mask.

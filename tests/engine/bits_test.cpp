@@ -56,8 +56,13 @@ TEST_P(RandomBoards, FlipsAndMovesAgreeWithTheScan) {
                 U64 scanned = 0;
                 for (int i = 1; i < s.flipnext; ++i)
                     scanned |= bits::maskOf(s.fliplist[i] / 10, s.fliplist[i] % 10);
+                const int b = bits::bitOf(x, y);
                 EXPECT_EQ(bits::flips(own, opp, bits::maskOf(x, y)), scanned)
                     << "side " << side << " cell " << x << "," << y;
+                // Both ways of finding them, whichever this processor uses.
+                EXPECT_EQ(bits::flipsByRay(own, opp, b), scanned);
+                if (bits::detail::kAllRaysAtOnce)
+                    EXPECT_EQ(bits::flipsAllRays(own, opp, b), scanned);
                 if (s.blocked != 8) legal |= bits::maskOf(x, y);
             }
         }
