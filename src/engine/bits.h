@@ -70,8 +70,8 @@ template <int dir> inline U64 beyondRuns(U64 own, U64 opp) {
 
 // Empty cells where `own` may move: a run of `opp` discs closed by an own disc.
 // Runs across a row stop short of the first and last column, so no shift
-// wraps from one row into the next.
-[[gnu::always_inline]] inline U64 moves(U64 own, U64 opp) {
+// wraps from one row into the next. Four lines, one after the other.
+[[gnu::always_inline]] inline U64 movesByLine(U64 own, U64 opp) {
     const U64 inner = opp & 0x7e7e7e7e7e7e7e7eULL;
     const U64 reach = detail::beyondRuns<1>(own, inner) | detail::beyondRuns<8>(own, opp) |
                       detail::beyondRuns<7>(own, inner) | detail::beyondRuns<9>(own, inner);
@@ -151,10 +151,14 @@ extern const bool kAllRaysAtOnce;
 
 // The same, all eight rays at once; only where kAllRaysAtOnce holds.
 U64 flipsAllRays(U64 own, U64 opp, int bit);
+U64 movesAllRays(U64 own, U64 opp);
 
 // The same by the quicker of the two on this processor.
 inline U64 flipsAt(U64 own, U64 opp, int bit) {
     return detail::kAllRaysAtOnce ? flipsAllRays(own, opp, bit) : flipsByRay(own, opp, bit);
+}
+inline U64 moves(U64 own, U64 opp) {
+    return detail::kAllRaysAtOnce ? movesAllRays(own, opp) : movesByLine(own, opp);
 }
 
 // The same for a move given as a one-bit mask.
