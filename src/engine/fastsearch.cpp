@@ -599,10 +599,16 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
 int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
     U64& own = side(k);
     U64& opp = other(k);
+    // Every cell's flips first: found side by side, they come sooner than
+    // one after the other with the search in between.
+    U64 flipped[kFewEmpties];
+    int n = 0;
+    for (U64 l = open; l; l &= l - 1) flipped[n++] = bits::flipsAt(own, opp, lowestBit(l));
     int best = kUnset;
+    n = 0;
     for (U64 l = open; l; l &= l - 1) {
         const U64 m = l & -l;
-        const U64 f = bits::flipsAt(own, opp, lowestBit(m));
+        const U64 f = flipped[n++];
         if (!f) continue;
         const int g = popcount(f) + 1;
         int t = g;
