@@ -330,13 +330,7 @@ bool passesatfive(bits::U64 own, bits::U64 opp, int ply) {
 void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
     static GameState before;
     before = s;
-    bits::U64 computer = 0, player = 0;
-    for (int b = 0; b < 64; ++b) {
-        const int v = s.board[bits::cellOf(b)];
-        if (v == kComputer) computer |= bits::U64{1} << b;
-        if (v == kPlayer) player |= bits::U64{1} << b;
-    }
-    const bool cascade = passesatfive(computer, player, 1);
+    const bool cascade = passesatfive(bits::discsOf(s, kComputer), bits::discsOf(s, kPlayer), 1);
     const Timed t = searchtimed(search, s);
     if (cascade) group.add(before, t);
 }

@@ -21,6 +21,14 @@ constexpr U64 maskOf(int x, int y) {
     return U64{1} << bitOf(x, y);
 }
 
+// The discs of `side` on the game's board.
+inline U64 discsOf(const GameState& s, int side) {
+    U64 d = 0;
+    for (int b = 0; b < 64; ++b)
+        if (s.board[cellOf(b)] == side) d |= U64{1} << b;
+    return d;
+}
+
 inline int popcount(U64 b) {
     return std::popcount(b);
 }

@@ -108,13 +108,13 @@ void FastSearch::prepare(const GameState& s) {
     const auto& t = s.schedule;
     gains = mn > t[9];
     cornerTermInMobility = mn <= t[9];
-    h = p = cand = weightOk = 0;
+    h = bits::discsOf(s, kComputer);
+    p = bits::discsOf(s, kPlayer);
+    cand = weightOk = 0;
     for (int b = 0; b < 64; ++b) {
         const int c = bits::cellOf(b);
         weight[b] = s.weights[c];
         if (s.weights[c] >= -2) weightOk |= U64{1} << b;
-        if (s.board[c] == kComputer) h |= U64{1} << b;
-        if (s.board[c] == kPlayer) p |= U64{1} << b;
         candpos[b] = 0;
     }
     candcount = s.candcount;
