@@ -12,8 +12,8 @@ namespace quorb {
 
 // The steps of the commands that hand the move to the computer, up to its
 // turn; the window's handlers and the bench's games both take them.
-// PASS: the player passes; false, and nothing done, when the player has a
-// move or the game is over.
+// PASS: the player passes; false, and nothing done, unless the computer's
+// last turn left the player without a move (ppass).
 bool playerpasses(GameState& s);
 // "Switch colors": the sides swap the centre discs and their colours; false,
 // and nothing done, once a disc has been placed.
