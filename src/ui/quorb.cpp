@@ -57,7 +57,7 @@ Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game),
 
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
-    game.win.showError("Unable to write to " + store.path());
+    game.win.showError(kUnableToWrite + store.path());
     return false;
 }
 

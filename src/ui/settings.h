@@ -11,6 +11,9 @@ namespace quorb {
 inline constexpr int kDefaultLevel = 4;
 
 // Where the level lives between runs.
+// The message when the settings file cannot be written: this, then the path.
+inline constexpr char kUnableToWrite[] = "Unable to write to ";
+
 class LevelStore {
   public:
     virtual ~LevelStore() = default;

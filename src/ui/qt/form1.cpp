@@ -19,6 +19,7 @@
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
 
 namespace quorb {
@@ -110,7 +111,7 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
-QLabel* TForm1::label(const char* name, QRect geometry, const char* text, const QFont& font) {
+QLabel* TForm1::label(const char* name, QRect geometry, const QString& text, const QFont& font) {
     auto* l = new QLabel(text, clientArea);
     l->setObjectName(name);
     l->setFont(font);
@@ -172,7 +173,7 @@ QPushButton* TForm1::button(const Command& command) {
     if (look.glyph) {
         b = new GlyphButton(buttonGlyph(look.disc), clientArea);
     } else {
-        b = new QPushButton(command.caption, clientArea);
+        b = new QPushButton(translated(command.caption), clientArea);
         b->setFont(look.font);
         // Enter presses the button that has the focus, as Space does.
         b->setAutoDefault(true);
@@ -181,16 +182,21 @@ QPushButton* TForm1::button(const Command& command) {
     b->setGeometry(look.geometry);
     // Tooltips are switched off for the whole window; the texts stay with
     // their buttons all the same.
-    if (command.tip) b->setToolTip(command.tip);
+    if (command.tip) b->setToolTip(translated(command.tip));
     if (!look.shown) b->hide();
     connect(b, &QPushButton::clicked, this, [this, h = command.handler] { run(h); });
     return b;
 }
 
 void TForm1::buildControls() {
-    Label2 = label("Label2", {16, 0, 33, 13}, "quorb:", uiFont(Face::msSansSerif, 11, false, true));
+    const QFont caption = uiFont(Face::msSansSerif, 11, false, true);
+    //: Caption of the computer's disc count; at most 40 pixels wide.
+    Label2 =
+        label("Label2", {16, 0, 33, 13}, QCoreApplication::translate("Quorb", "quorb:"), caption);
     lblhdisc = label("lblhdisc", {56, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    Label3 = label("Label3", {96, 0, 26, 13}, "you:", uiFont(Face::msSansSerif, 11, false, true));
+    //: Caption of the player's disc count; at most 32 pixels wide.
+    Label3 =
+        label("Label3", {96, 0, 26, 13}, QCoreApplication::translate("Quorb", "you:"), caption);
     lblpdisc = label("lblpdisc", {128, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
     lblover = label("lblover", {200, 0, 5, 13}, "", uiFont(Face::msSansSerif, 11, true));
 
@@ -219,7 +225,7 @@ void TForm1::buildControls() {
 }
 
 QAction* TForm1::action(const Command& command) {
-    auto* a = new QAction(command.caption, this);
+    auto* a = new QAction(translated(command.caption), this);
     if (command.control != Control::Count) a->setObjectName(controlName(command.control));
     a->setShortcut(QKeySequence(command.key, QKeySequence::PortableText));
     if (command.mark == Mark::toggle) {
@@ -249,7 +255,7 @@ void TForm1::buildMenu() {
 
     std::map<Place, QMenu*> dropdowns;
     for (const Menu& m : menus()) {
-        QMenu* menu = MainMenu1->addMenu(m.caption);
+        QMenu* menu = MainMenu1->addMenu(translated(m.caption));
         menu->setObjectName(m.name);
         dropdowns[m.place] = menu;
     }
@@ -335,7 +341,7 @@ void TForm1::drawImage(int index, int x, int y) {
 void TForm1::setText(Control c, const std::string& text) {
     auto* l = qobject_cast<QLabel*>(control(c));
     if (!l) return;
-    const QString s = QString::fromStdString(text);
+    const QString s = translated(text);
     if (l->text() == s) return;
     l->setText(s);
     fitWidth(l);
@@ -377,7 +383,7 @@ void TForm1::showAbout() {
 
 void TForm1::showError(const std::string& message) {
     QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
-                          QString::fromStdString(message));
+                          translatedMessage(message));
 }
 
 void TForm1::changeEvent(QEvent* event) {

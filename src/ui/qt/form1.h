@@ -141,7 +141,7 @@ class TForm1 : public QMainWindow, public Window {
     void bindMembers();
     // Runs a handler of the controller.
     void run(void (Quorb::*handler)());
-    QLabel* label(const char* name, QRect geometry, const char* text, const QFont& font);
+    QLabel* label(const char* name, QRect geometry, const QString& text, const QFont& font);
     // The control made for `c`, as the class it was made as.
     template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
     // Copies a rectangle of the canvas onto the screen before returning.

@@ -6,6 +6,7 @@
 
 #include "ui/qt/form1.h"
 #include "ui/qt/playerform.h"
+#include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English
+    // when none of them names a language the game ships.
+    quorb::installDesktopLanguage(app);
     try {
         auto form1 = std::make_unique<quorb::TForm1>();
         quorb::Form1 = form1.get();

@@ -1,5 +1,6 @@
 #include "ui/qt/unit1.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/texts.h"
 
 #ifndef QUORB_CONTACT_ADDRESS
 #define QUORB_CONTACT_ADDRESS "quorb@example.org"
@@ -93,9 +95,11 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel1->setGeometry(8, 8, 249, 121);
 
     ProductName = panelLabel(new QLabel("Quorb", Panel1), "ProductName", {88, 16}, 13);
-    Version =
-        panelLabel(new QLabel("version 5.3         06.2002", Panel1), "Version", {88, 40}, 13);
-    Credit = panelLabel(new QLabel(creditText(), Panel1), "Credit", {88, 64}, 13);
+    //: The About box's version line; the blanks set the date apart.
+    const QString version = QCoreApplication::translate("Quorb", "version 5.3         06.2002");
+    Version = panelLabel(new QLabel(version, Panel1), "Version", {88, 40}, 13);
+    Credit = panelLabel(new QLabel(translated(creditText().toStdString()), Panel1), "Credit",
+                        {88, 64}, 13);
 
     Comments = new ClickLabel(contactAddress(), Panel1);
     Comments->setObjectName("Comments");
@@ -116,7 +120,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Image1->setPixmap(
         QPixmap::fromImage(discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light)));
 
-    OKButton = new QPushButton("okay", this);
+    OKButton = new QPushButton(QCoreApplication::translate("Quorb", "okay"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(88, 144, 89, 25);
     OKButton->setFont(uiFont(Face::tahoma, 12));

@@ -1,0 +1,140 @@
+#include "ui/qt/texts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+#include <string_view>
+
+#include "ui/settings.h"
+
+namespace quorb {
+
+namespace {
+
+// The texts the window shows that come from the window-free layers, in
+// English as those layers make them. Symbols ("<", "?", "|<") and the
+// underscore dividers read the same in every language and are left out;
+// so are the blanks that clear the result line.
+constexpr const char* kGameTexts[] = {
+    // The menus and their items (the command table).
+    QT_TRANSLATE_NOOP("Quorb", "Game"),
+    QT_TRANSLATE_NOOP("Quorb", "New game"),
+    QT_TRANSLATE_NOOP("Quorb", "Switch colors"),
+    QT_TRANSLATE_NOOP("Quorb", "Take back"),
+    QT_TRANSLATE_NOOP("Quorb", "Forward"),
+    QT_TRANSLATE_NOOP("Quorb", "Show moves"),
+    QT_TRANSLATE_NOOP("Quorb", "Invert discs"),
+    QT_TRANSLATE_NOOP("Quorb", "Hint"),
+    QT_TRANSLATE_NOOP("Quorb", "Setup Board"),
+    QT_TRANSLATE_NOOP("Quorb", "Level"),
+    QT_TRANSLATE_NOOP("Quorb", "Fun1 "),
+    QT_TRANSLATE_NOOP("Quorb", "Fun2"),
+    QT_TRANSLATE_NOOP("Quorb", "Amateur"),
+    QT_TRANSLATE_NOOP("Quorb", "Expert"),
+    QT_TRANSLATE_NOOP("Quorb", "Master"),
+    QT_TRANSLATE_NOOP("Quorb", "Grand Master   "),
+    QT_TRANSLATE_NOOP("Quorb", "About"),
+    // Buttons with a caption of their own, and the tooltips nobody sees.
+    QT_TRANSLATE_NOOP("Quorb", "PASS"),
+    QT_TRANSLATE_NOOP("Quorb", "White m"),
+    QT_TRANSLATE_NOOP("Quorb", "Black m"),
+    QT_TRANSLATE_NOOP("Quorb", "TakeBack"),
+    // The result line.
+    QT_TRANSLATE_NOOP("Quorb", "quorb wins "),
+    QT_TRANSLATE_NOOP("Quorb", "you win    "),
+    QT_TRANSLATE_NOOP("Quorb", "it's a draw"),
+    // The About box's credit line as this build makes it by default.
+    QT_TRANSLATE_NOOP("Quorb", "by the Quorb team"),
+    // The settings file could not be written; %1 is its path.
+    QT_TRANSLATE_NOOP("Quorb", "Unable to write to %1"),
+};
+
+// Kept for the life of the program: Qt holds only a pointer.
+std::unique_ptr<QTranslator>& gameTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+std::unique_ptr<QTranslator>& qtTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+// "de_DE.UTF-8@euro" and "de-DE" alike give "de-DE".
+QString plainName(QString name) {
+    name = name.section('.', 0, 0).section('@', 0, 0);
+    name.replace('_', '-');
+    return name;
+}
+
+} // namespace
+
+QString translated(const char* english) {
+    return QCoreApplication::translate(kTextContext, english);
+}
+
+QString translated(const std::string& english) {
+    return translated(english.c_str());
+}
+
+QString translatedMessage(const std::string& english) {
+    const std::string_view prefix = kUnableToWrite;
+    if (english.starts_with(prefix)) {
+        return translated("Unable to write to %1")
+            .arg(QString::fromStdString(english.substr(prefix.size())));
+    }
+    return translated(english);
+}
+
+std::span<const char* const> gameTexts() {
+    return kGameTexts;
+}
+
+QStringList shippedLanguages() {
+    QStringList languages;
+    const QStringList files = QDir(":/i18n").entryList({"quorb_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& f : files) languages << f.mid(6, f.size() - 9);
+    return languages;
+}
+
+QString chooseLanguage(const QStringList& preferred, const QStringList& shipped) {
+    for (const QString& entry : preferred) {
+        const QString name = plainName(entry);
+        const QString language = name.section('-', 0, 0).toLower();
+        // The game's own texts are English.
+        if (language.isEmpty() || language == "c" || language == "posix" || language == "en") {
+            return {};
+        }
+        const QString underscored = QString(name).replace('-', '_');
+        if (shipped.contains(underscored)) return underscored;
+        if (shipped.contains(language)) return language;
+    }
+    return {};
+}
+
+bool installTranslation(QCoreApplication& app, const QString& language) {
+    for (auto* t : {&gameTranslator(), &qtTranslator()}) {
+        if (*t) app.removeTranslator(t->get());
+        t->reset();
+    }
+    if (language.isEmpty()) return false;
+    auto game = std::make_unique<QTranslator>();
+    if (!game->load("quorb_" + language, ":/i18n")) return false;
+    app.installTranslator(game.get());
+    gameTranslator() = std::move(game);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(qt.get());
+        qtTranslator() = std::move(qt);
+    }
+    return true;
+}
+
+QString installDesktopLanguage(QCoreApplication& app) {
+    const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+    return installTranslation(app, language) ? language : QString();
+}
+
+} // namespace quorb

@@ -1,0 +1,219 @@
+// The window in every language the game ships: each text translated, each
+// caption within its fixed place; and the choice of language from the locale.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <set>
+
+#include "fixture.h"
+#include "ui/commands.h"
+#include "ui/qt/texts.h"
+
+namespace quorb::test {
+namespace {
+
+// A caption is cramped when it comes closer than this to its frame.
+constexpr int kSpare = 2;
+
+bool hasLetter(const char* text) {
+    return QString::fromUtf8(text).contains(QRegularExpression("[A-Za-z]"));
+}
+
+TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
+    EXPECT_EQ(shippedLanguages(), QStringList({"de", "es", "fr"}));
+}
+
+struct ChoiceCase {
+    QStringList preferred;
+    const char* chosen;
+};
+
+TEST(Languages, FirstPreferredLanguageWithATranslationUnlessEnglishComesFirst) {
+    const QStringList shipped = {"de", "es", "fr", "pt_BR"};
+    const ChoiceCase cases[] = {
+        {{}, ""},
+        {{"C"}, ""},
+        {{"POSIX"}, ""},
+        {{"en-US", "de-DE"}, ""},
+        {{"en"}, ""},
+        {{"de-DE"}, "de"},
+        {{"de_AT.UTF-8@euro"}, "de"},
+        {{"it-IT", "fr-CA", "de"}, "fr"},
+        {{"es-419"}, "es"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT"}, ""},
+        {{"nl", "en", "fr"}, ""},
+    };
+    for (const ChoiceCase& c : cases) {
+        EXPECT_EQ(chooseLanguage(c.preferred, shipped), c.chosen)
+            << c.preferred.join(',').toStdString();
+    }
+}
+
+struct LocaleCase {
+    QStringList environment;
+    const char* expected; // language|caption
+};
+
+// The program as it starts, in a process of its own per locale.
+TEST(Languages, FollowTheDesktopLocale) {
+    const LocaleCase cases[] = {
+        {{"LANG=C.UTF-8"}, "|New game"},
+        {{"LANG=en_US.UTF-8"}, "|New game"},
+        {{"LANG=de_DE.UTF-8"}, "de|Neues Spiel"},
+        {{"LANG=C.UTF-8", "LANGUAGE=de"}, "de|Neues Spiel"},
+        {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "fr|Nouvelle partie"},
+        {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "es|Nueva partida"},
+        {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
+        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "es|Nueva partida"},
+        {{"LANG=ja_JP.UTF-8"}, "|New game"},
+    };
+    for (const LocaleCase& c : cases) {
+        QProcessEnvironment env;
+        env.insert("PATH", qEnvironmentVariable("PATH"));
+        for (const QString& v : c.environment) env.insert(v.section('=', 0, 0), v.section('=', 1));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QUORB_LANGUAGE_PROBE, {});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), c.expected)
+            << c.environment.join(' ').toStdString();
+    }
+}
+
+// Every caption of the command table with a word in it can be translated;
+// symbols and the dividers stay as they are.
+TEST(Languages, EveryWordTheGameShowsIsListedForTranslation) {
+    std::set<std::string> listed(gameTexts().begin(), gameTexts().end());
+    for (const Command& c : commands()) {
+        if (hasLetter(c.caption)) {
+            EXPECT_TRUE(listed.count(c.caption)) << c.caption;
+        }
+        if (c.tip) {
+            EXPECT_TRUE(listed.count(c.tip)) << c.tip;
+        }
+    }
+    for (const Menu& m : menus()) EXPECT_TRUE(listed.count(m.caption)) << m.caption;
+}
+
+// One test run per shipped language, and English restored after it.
+class LanguageTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), GetParam()));
+        ASSERT_TRUE(catalogue.load(QString("quorb_") + GetParam(), ":/i18n"));
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        installTranslation(*QCoreApplication::instance(), {});
+    }
+
+    // The width a push button leaves for its caption.
+    static int captionRoom(QPushButton* b) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.rect = b->rect();
+        return b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b).width();
+    }
+    static int captionWidth(QPushButton* b) {
+        return b->fontMetrics().horizontalAdvance(b->text());
+    }
+
+    QTranslator catalogue;
+};
+
+TEST_P(LanguageTest, EveryListedTextHasATranslation) {
+    for (const char* english : gameTexts()) {
+        EXPECT_FALSE(catalogue.translate(kTextContext, english).isEmpty()) << english;
+    }
+    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(GetParam()));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ts.readAll());
+    EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "unfinished translations";
+    EXPECT_FALSE(text.contains("type=\"vanished\"")) << "run the update_translations target";
+}
+
+TEST_P(LanguageTest, WindowShowsTheTranslatedCaptions) {
+    TForm1& w = open();
+    for (const Command& c : commands()) {
+        QObject* control = w.control(c.control);
+        if (auto* b = qobject_cast<QPushButton*>(control)) {
+            EXPECT_EQ(b->text(), translated(c.caption)) << c.caption;
+        } else if (auto* a = qobject_cast<QAction*>(control)) {
+            EXPECT_EQ(a->text(), translated(c.caption)) << c.caption;
+        }
+    }
+    EXPECT_EQ(w.Game->title(), translated("Game"));
+    EXPECT_EQ(w.Level1->title(), translated("Level"));
+    // The catalogue is really in use.
+    EXPECT_NE(w.New_game->text(), "New game");
+    EXPECT_NE(w.btnpass->text(), "PASS");
+    EXPECT_NE(w.Label3->text(), "you:");
+    EXPECT_NE(AboutBox->OKButton->text(), "okay");
+}
+
+TEST_P(LanguageTest, EveryCaptionFitsItsPlace) {
+    TForm1& w = open();
+    // The count captions end before their counts.
+    EXPECT_LE(w.Label2->geometry().right() + kSpare, w.lblhdisc->x())
+        << w.Label2->text().toStdString();
+    EXPECT_LE(w.Label3->geometry().right() + kSpare, w.lblpdisc->x())
+        << w.Label3->text().toStdString();
+    for (QPushButton* b : {w.btnpass, w.white, w.black}) {
+        EXPECT_LE(captionWidth(b) + 2 * kSpare, captionRoom(b)) << b->text().toStdString();
+    }
+    // Every result ends within the window.
+    for (const char* result : {"quorb wins ", "you win    ", "it's a draw"}) {
+        w.setText(Control::lblover, result);
+        EXPECT_EQ(w.lblover->text(), translated(result));
+        EXPECT_LE(w.lblover->geometry().right() + kSpare, TForm1::kClientWidth) << result;
+    }
+    // The menu bar keeps one row, so the board stays where it is.
+    const QList<QAction*> entries = w.MainMenu1->actions();
+    for (QAction* entry : entries) {
+        const QRect at = w.MainMenu1->actionGeometry(entry);
+        EXPECT_EQ(at.top(), w.MainMenu1->actionGeometry(entries.first()).top())
+            << entry->text().toStdString();
+        EXPECT_LE(at.right(), w.MainMenu1->width());
+    }
+    EXPECT_EQ(w.client()->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+
+    // The About box's lines stay inside the bevels of their panel.
+    TAboutBox& box = *AboutBox;
+    for (QLabel* l : {box.Version, box.Credit}) {
+        EXPECT_LE(l->geometry().right() + kSpare, box.Panel1->width() - 2)
+            << l->text().toStdString();
+    }
+    EXPECT_LE(captionWidth(box.OKButton) + 2 * kSpare, captionRoom(box.OKButton));
+}
+
+TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
+    const QString shown = translatedMessage(std::string(kUnableToWrite) + "/home/x/Quorby.ini");
+    EXPECT_TRUE(shown.contains("/home/x/Quorby.ini")) << shown.toStdString();
+    EXPECT_FALSE(shown.startsWith(kUnableToWrite)) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values("de", "es", "fr"));
+
+TEST_F(WindowTest, EnglishNeedsNoTranslation) {
+    EXPECT_FALSE(installTranslation(*QCoreApplication::instance(), {}));
+    TForm1& w = open();
+    EXPECT_EQ(w.New_game->text(), "New game");
+    EXPECT_EQ(w.Quorb1->text(), "Grand Master   ");
+    EXPECT_EQ(translatedMessage(std::string(kUnableToWrite) + "/x"), "Unable to write to /x");
+    w.setText(Control::lblover, "you win    ");
+    EXPECT_EQ(w.lblover->text(), "you win    ");
+}
+
+} // namespace
+} // namespace quorb::test

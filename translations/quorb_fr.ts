@@ -1,0 +1,128 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Quorb</name>
+    <message>
+        <source>quorb:</source>
+        <translation>quorb :</translation>
+    </message>
+    <message>
+        <source>you:</source>
+        <translation>vous :</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Switch colors</source>
+        <translation>Changer de couleur</translation>
+    </message>
+    <message>
+        <source>Take back</source>
+        <translation>Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Coup suivant</translation>
+    </message>
+    <message>
+        <source>Show moves</source>
+        <translation>Montrer les coups</translation>
+    </message>
+    <message>
+        <source>Invert discs</source>
+        <translation>Inverser les pions</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Setup Board</source>
+        <translation>Composer la position</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Fun1 </source>
+        <translation>Détente 1</translation>
+    </message>
+    <message>
+        <source>Fun2</source>
+        <translation>Détente 2</translation>
+    </message>
+    <message>
+        <source>Amateur</source>
+        <translation>Amateur</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Grand Master   </source>
+        <translation>Grand maître</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASSER</translation>
+    </message>
+    <message>
+        <source>White m</source>
+        <translation>Blancs j.</translation>
+    </message>
+    <message>
+        <source>Black m</source>
+        <translation>Noirs j.</translation>
+    </message>
+    <message>
+        <source>TakeBack</source>
+        <translation>Reprendre le coup</translation>
+    </message>
+    <message>
+        <source>quorb wins </source>
+        <translation>quorb gagne</translation>
+    </message>
+    <message>
+        <source>you win    </source>
+        <translation>vous gagnez</translation>
+    </message>
+    <message>
+        <source>it&apos;s a draw</source>
+        <translation>match nul</translation>
+    </message>
+    <message>
+        <source>by the Quorb team</source>
+        <translation>par l&apos;équipe Quorb</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>version 5.3         06.2002</source>
+        <extracomment>The About box&apos;s version line; the blanks set the date apart.</extracomment>
+        <translation>version 5.3         06.2002</translation>
+    </message>
+    <message>
+        <source>okay</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
