@@ -5,10 +5,12 @@
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
+        <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
         <translation>quorb:</translation>
     </message>
     <message>
         <source>you:</source>
+        <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
         <translation>du:</translation>
     </message>
     <message>
@@ -45,6 +47,7 @@
     </message>
     <message>
         <source>Setup Board</source>
+        <extracomment>Mode in which the user places discs freely.</extracomment>
         <translation>Stellung aufbauen</translation>
     </message>
     <message>
@@ -53,6 +56,7 @@
     </message>
     <message>
         <source>Fun1 </source>
+        <extracomment>A level, as are the five that follow. The blank need not stay.</extracomment>
         <translation>Spaß 1</translation>
     </message>
     <message>
@@ -81,14 +85,17 @@
     </message>
     <message>
         <source>PASS</source>
+        <extracomment>The pass button, 57 x 41 pixels.</extracomment>
         <translation>PASSEN</translation>
     </message>
     <message>
         <source>White m</source>
+        <extracomment>Setup mode: the computer takes white and moves; 49 x 25 pixels.</extracomment>
         <translation>W. zieht</translation>
     </message>
     <message>
         <source>Black m</source>
+        <extracomment>Setup mode: the computer takes black and moves; 49 x 25 pixels.</extracomment>
         <translation>S. zieht</translation>
     </message>
     <message>
@@ -97,6 +104,7 @@
     </message>
     <message>
         <source>quorb wins </source>
+        <extracomment>The result line; quorb is the computer. The blanks need not stay.</extracomment>
         <translation>quorb gewinnt</translation>
     </message>
     <message>

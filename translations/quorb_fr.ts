@@ -5,11 +5,13 @@
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
-        <translation>quorb :</translation>
+        <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
+        <translation>quorb&#x202f;:</translation>
     </message>
     <message>
         <source>you:</source>
-        <translation>vous :</translation>
+        <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
+        <translation>vous&#x202f;:</translation>
     </message>
     <message>
         <source>Game</source>
@@ -45,6 +47,7 @@
     </message>
     <message>
         <source>Setup Board</source>
+        <extracomment>Mode in which the user places discs freely.</extracomment>
         <translation>Composer la position</translation>
     </message>
     <message>
@@ -53,6 +56,7 @@
     </message>
     <message>
         <source>Fun1 </source>
+        <extracomment>A level, as are the five that follow. The blank need not stay.</extracomment>
         <translation>Détente 1</translation>
     </message>
     <message>
@@ -81,14 +85,17 @@
     </message>
     <message>
         <source>PASS</source>
+        <extracomment>The pass button, 57 x 41 pixels.</extracomment>
         <translation>PASSER</translation>
     </message>
     <message>
         <source>White m</source>
+        <extracomment>Setup mode: the computer takes white and moves; 49 x 25 pixels.</extracomment>
         <translation>Blancs j.</translation>
     </message>
     <message>
         <source>Black m</source>
+        <extracomment>Setup mode: the computer takes black and moves; 49 x 25 pixels.</extracomment>
         <translation>Noirs j.</translation>
     </message>
     <message>
@@ -97,6 +104,7 @@
     </message>
     <message>
         <source>quorb wins </source>
+        <extracomment>The result line; quorb is the computer. The blanks need not stay.</extracomment>
         <translation>quorb gagne</translation>
     </message>
     <message>

@@ -190,13 +190,13 @@ QPushButton* TForm1::button(const Command& command) {
 
 void TForm1::buildControls() {
     const QFont caption = uiFont(Face::msSansSerif, 11, false, true);
-    //: Caption of the computer's disc count; at most 40 pixels wide.
-    Label2 =
-        label("Label2", {16, 0, 33, 13}, QCoreApplication::translate("Quorb", "quorb:"), caption);
+    //: Caption of the computer's disc count, quorb being the computer; 40 pixels at most.
+    const QString computerCaption = QCoreApplication::translate("Quorb", "quorb:");
+    //: Caption of the player's disc count; 32 pixels at most.
+    const QString playerCaption = QCoreApplication::translate("Quorb", "you:");
+    Label2 = label("Label2", {16, 0, 33, 13}, computerCaption, caption);
     lblhdisc = label("lblhdisc", {56, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    //: Caption of the player's disc count; at most 32 pixels wide.
-    Label3 =
-        label("Label3", {96, 0, 26, 13}, QCoreApplication::translate("Quorb", "you:"), caption);
+    Label3 = label("Label3", {96, 0, 26, 13}, playerCaption, caption);
     lblpdisc = label("lblpdisc", {128, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
     lblover = label("lblover", {200, 0, 5, 13}, "", uiFont(Face::msSansSerif, 11, true));
 

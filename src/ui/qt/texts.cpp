@@ -28,8 +28,10 @@ constexpr const char* kGameTexts[] = {
     QT_TRANSLATE_NOOP("Quorb", "Show moves"),
     QT_TRANSLATE_NOOP("Quorb", "Invert discs"),
     QT_TRANSLATE_NOOP("Quorb", "Hint"),
+    //: Mode in which the user places discs freely.
     QT_TRANSLATE_NOOP("Quorb", "Setup Board"),
     QT_TRANSLATE_NOOP("Quorb", "Level"),
+    //: A level, as are the five that follow. The blank need not stay.
     QT_TRANSLATE_NOOP("Quorb", "Fun1 "),
     QT_TRANSLATE_NOOP("Quorb", "Fun2"),
     QT_TRANSLATE_NOOP("Quorb", "Amateur"),
@@ -38,11 +40,15 @@ constexpr const char* kGameTexts[] = {
     QT_TRANSLATE_NOOP("Quorb", "Grand Master   "),
     QT_TRANSLATE_NOOP("Quorb", "About"),
     // Buttons with a caption of their own, and the tooltips nobody sees.
+    //: The pass button, 57 x 41 pixels.
     QT_TRANSLATE_NOOP("Quorb", "PASS"),
+    //: Setup mode: the computer takes white and moves; 49 x 25 pixels.
     QT_TRANSLATE_NOOP("Quorb", "White m"),
+    //: Setup mode: the computer takes black and moves; 49 x 25 pixels.
     QT_TRANSLATE_NOOP("Quorb", "Black m"),
     QT_TRANSLATE_NOOP("Quorb", "TakeBack"),
     // The result line.
+    //: The result line; quorb is the computer. The blanks need not stay.
     QT_TRANSLATE_NOOP("Quorb", "quorb wins "),
     QT_TRANSLATE_NOOP("Quorb", "you win    "),
     QT_TRANSLATE_NOOP("Quorb", "it's a draw"),

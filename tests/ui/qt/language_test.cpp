@@ -29,7 +29,16 @@ bool hasLetter(const char* text) {
 }
 
 TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
-    EXPECT_EQ(shippedLanguages(), QStringList({"de", "es", "fr"}));
+    for (const char* language : {"de", "es", "fr"}) {
+        EXPECT_TRUE(shippedLanguages().contains(language)) << language;
+    }
+}
+
+// Every language built in, as test parameters.
+std::vector<std::string> shipped() {
+    std::vector<std::string> languages;
+    for (const QString& l : shippedLanguages()) languages.push_back(l.toStdString());
+    return languages;
 }
 
 struct ChoiceCase {
@@ -106,17 +115,19 @@ TEST(Languages, EveryWordTheGameShowsIsListedForTranslation) {
 }
 
 // One test run per shipped language, and English restored after it.
-class LanguageTest : public WindowTest, public ::testing::WithParamInterface<const char*> {
+class LanguageTest : public WindowTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), GetParam()));
-        ASSERT_TRUE(catalogue.load(QString("quorb_") + GetParam(), ":/i18n"));
+        ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), language()));
+        ASSERT_TRUE(catalogue.load("quorb_" + language(), ":/i18n"));
     }
     void TearDown() override {
         WindowTest::TearDown();
         installTranslation(*QCoreApplication::instance(), {});
     }
+
+    static QString language() { return QString::fromStdString(GetParam()); }
 
     // The width a push button leaves for its caption.
     static int captionRoom(QPushButton* b) {
@@ -136,7 +147,7 @@ TEST_P(LanguageTest, EveryListedTextHasATranslation) {
     for (const char* english : gameTexts()) {
         EXPECT_FALSE(catalogue.translate(kTextContext, english).isEmpty()) << english;
     }
-    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(GetParam()));
+    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(language()));
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ts.readAll());
     EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "unfinished translations";
@@ -203,7 +214,8 @@ TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
     EXPECT_FALSE(shown.startsWith(kUnableToWrite)) << shown.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::Values("de", "es", "fr"));
+INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(shipped()),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(WindowTest, EnglishNeedsNoTranslation) {
     EXPECT_FALSE(installTranslation(*QCoreApplication::instance(), {}));
