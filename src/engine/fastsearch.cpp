@@ -737,7 +737,7 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
     }
 }
 
-std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
+std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     nodes = 0;
     deepest = 1;
     prepare(s);
@@ -749,7 +749,7 @@ std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
     s.movecell = 0;
     for (int index = 1; index <= count; ++index) {
         s.progress += 5;
-        if (progress) progress->setProgress(s.progress);
+        if (progress) progress->show(s.progress);
         const int b = full ? candbits[index] : rootlist[index - 1].bit;
         const U64 m = U64{1} << b;
         if ((h | p) & m) continue;

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "engine/bits.h"
+#include "engine/progress.h"
 #include "game/state.h"
-#include "game/window.h"
 
 namespace quorb {
 
@@ -27,9 +27,9 @@ class FastSearch {
     FastSearch();
     // Chooses the computer's move: writes movecell (0 for none), chosenflips,
     // chosencount, the hint and the noted reply, raises progress by 5 per
-    // root-list entry (showing it on `progress` when given). Returns the best
-    // value of ply 1. The board is not touched.
-    std::int32_t searchroot(GameState& s, Window* progress);
+    // root-list entry (telling `progress` each time, when given). Returns the
+    // best value of ply 1. The board is not touched.
+    std::int32_t searchroot(GameState& s, Progress* progress);
 
     std::uint64_t nodes = 0;
     int deepest = 0; // deepest ply the last search reached
