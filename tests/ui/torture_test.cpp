@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +85,10 @@ class Walk {
             if (auto e = check(what); !e.empty()) return e;
             prog->win.draws.clear();
             prog->win.progress.clear();
+            // A sign of life on long walks.
+            if ((index + 1) % 100000 == 0)
+                std::cerr << index + 1 << " actions, " << turns << " turns, slowest " << slowest.cpu
+                          << " s" << std::endl;
         }
         return {};
     }
