@@ -1,16 +1,20 @@
 #include "ui/settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <system_error>
-#include <vector>
 
 namespace quorb {
 
@@ -40,89 +44,129 @@ bool sameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// One line of the file with the offsets that a rewrite needs.
-struct Line {
+// One line of the text: [begin, end) is its content without the line end,
+// `next` the offset of the following line (end == next: no line end).
+struct LineRef {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::size_t next = 0;
+};
+
+LineRef lineAt(std::string_view text, std::size_t pos) {
+    const std::size_t e = text.find_first_of("\r\n", pos);
+    if (e == std::string_view::npos) return {pos, text.size(), text.size()};
+    std::size_t next = e + 1;
+    if (text[e] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    return {pos, e, next};
+}
+
+bool isLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// What one line holds.
+struct Parsed {
     enum Kind { Other, Section, Key } kind = Other;
     std::string_view name;      // section or key name, trimmed
-    std::size_t valueBegin = 0; // offsets of the trimmed value in the text
-    std::size_t valueEnd = 0;
-    std::size_t next = 0;    // offset of the following line
-    bool terminated = false; // ends with a newline
+    std::size_t valueBegin = 0; // offsets of the value in the text: trimmed,
+    std::size_t valueEnd = 0;   // and inside its double quotes if it has them
 };
 
-std::vector<Line> splitLines(std::string_view text) {
-    std::vector<Line> lines;
+Parsed parseLine(std::string_view text, LineRef line) {
+    Parsed p;
+    const std::string_view content = text.substr(line.begin, line.end - line.begin);
+    const std::string_view body = trim(content);
+    if (body.empty() || body.front() == ';' || body.front() == '#') return p;
+    if (body.front() == '[' && body.find(']') != std::string_view::npos) {
+        p.kind = Parsed::Section;
+        p.name = trim(body.substr(1, body.find(']') - 1));
+        return p;
+    }
+    const std::size_t eq = content.find('=');
+    if (eq == std::string_view::npos) return p;
+    p.kind = Parsed::Key;
+    p.name = trim(content.substr(0, eq));
+    std::size_t vb = line.begin + eq + 1;
+    std::size_t ve = line.end;
+    while (vb < ve && isBlank(text[vb])) ++vb;
+    while (ve > vb && isBlank(text[ve - 1])) --ve;
+    // Desktop INI readers take "6" as 6; so do we.
+    if (ve - vb >= 2 && text[vb] == '"' && text[ve - 1] == '"') {
+        ++vb;
+        --ve;
+    }
+    p.valueBegin = vb;
+    p.valueEnd = ve;
+    return p;
+}
+
+// Where a key of a section is, or where it would go. One pass over the text
+// and nothing stored per line, so big files cost no more than their bytes.
+struct Spot {
+    bool section = false; // the first matching section exists
+    bool key = false;     // and holds the key: its value is at [valueBegin, valueEnd)
+    std::size_t valueBegin = 0;
+    std::size_t valueEnd = 0;
+    // Without the key: the end of the section's last key line (or of its
+    // header when it has no keys), so that blank lines and comments that
+    // lead into the next section stay with it.
+    std::size_t insertAt = 0;
+    bool insertNeedsLineEnd = false; // that line has no line end
+};
+
+Spot locate(std::string_view text, std::string_view section, std::string_view key) {
+    Spot spot;
     std::size_t pos = text.substr(0, kBom.size()) == kBom ? kBom.size() : 0;
     while (pos < text.size()) {
-        Line line;
-        const std::size_t nl = text.find('\n', pos);
-        std::size_t end = nl == std::string_view::npos ? text.size() : nl;
-        line.terminated = nl != std::string_view::npos;
-        line.next = line.terminated ? nl + 1 : text.size();
-        if (end > pos && text[end - 1] == '\r') --end;
-        const std::string_view content = text.substr(pos, end - pos);
-        const std::string_view body = trim(content);
-        if (body.empty() || body.front() == ';' || body.front() == '#') {
-            line.kind = Line::Other;
-        } else if (body.front() == '[' && body.find(']') != std::string_view::npos) {
-            line.kind = Line::Section;
-            line.name = trim(body.substr(1, body.find(']') - 1));
-        } else if (const std::size_t eq = content.find('='); eq != std::string_view::npos) {
-            line.kind = Line::Key;
-            line.name = trim(content.substr(0, eq));
-            std::size_t vb = pos + eq + 1;
-            std::size_t ve = end;
-            while (vb < ve && isBlank(text[vb])) ++vb;
-            while (ve > vb && isBlank(text[ve - 1])) --ve;
-            line.valueBegin = vb;
-            line.valueEnd = ve;
+        const LineRef line = lineAt(text, pos);
+        const Parsed p = parseLine(text, line);
+        if (p.kind == Parsed::Section) {
+            if (spot.section) return spot; // only the first matching section counts
+            spot.section = sameName(p.name, section);
         }
-        lines.push_back(line);
+        if (spot.section && p.kind != Parsed::Other) {
+            if (p.kind == Parsed::Key && sameName(p.name, key)) {
+                spot.key = true;
+                spot.valueBegin = p.valueBegin;
+                spot.valueEnd = p.valueEnd;
+                return spot;
+            }
+            spot.insertAt = line.next;
+            spot.insertNeedsLineEnd = line.end == line.next;
+        }
         pos = line.next;
     }
-    return lines;
+    return spot;
 }
 
-// Index of the first line of the first matching section, and one past its
-// last line; npos when there is no such section.
-struct SectionSpan {
-    std::size_t header = std::string_view::npos;
-    std::size_t end = 0;
-};
-
-SectionSpan findSection(const std::vector<Line>& lines, std::string_view section) {
-    SectionSpan span;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != Line::Section) continue;
-        if (span.header != std::string_view::npos) {
-            span.end = i;
-            return span;
-        }
-        if (sameName(lines[i].name, section)) span.header = i;
-    }
-    span.end = lines.size();
-    return span;
+// The text's own line end: CRLF if it has any, else LF, else a lone CR.
+std::string_view lineEndOf(std::string_view text) {
+    if (text.find("\r\n") != std::string_view::npos) return "\r\n";
+    if (text.find('\n') != std::string_view::npos) return "\n";
+    if (text.find('\r') != std::string_view::npos) return "\r";
+    return "\n";
 }
 
-// First key line inside the span, or npos.
-std::size_t findKey(const std::vector<Line>& lines, SectionSpan span, std::string_view key) {
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-        if (lines[i].kind == Line::Key && sameName(lines[i].name, key)) return i;
-    return std::string_view::npos;
-}
+enum class ReadResult { Ok, Missing, TooBig, Failed };
 
-enum class ReadResult { Ok, Missing, Failed };
-
-ReadResult readFile(const std::filesystem::path& file, std::string& out) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// Reads `file` into `out`, at most kMaxSettingsFileSize bytes of it (TooBig
+// when there is more); `info` describes what was read.
+ReadResult readFile(const std::filesystem::path& file, std::string& out, struct stat& info) {
+    // Only a plain file is a settings file. A pipe or a device in its place
+    // could block the open or the read forever, so nothing else is opened;
+    // a folder is neither read nor replaced.
+    if (::stat(file.c_str(), &info) != 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    if (!S_ISREG(info.st_mode)) return ReadResult::Failed;
+    // Non-blocking and checked again, in case the name changed hands since.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    struct stat info {};
-    // Only a plain file is a settings file; a folder or a device in its
-    // place is neither read nor replaced.
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) out.reserve(std::min<std::size_t>(info.st_size, kMaxSettingsFileSize) + 1);
     char buf[4096];
-    while (ok) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (ok && out.size() <= kMaxSettingsFileSize) {
+        const std::size_t want = std::min(sizeof buf, kMaxSettingsFileSize + 1 - out.size());
+        const ssize_t n = ::read(fd, buf, want);
         if (n == 0) break;
         if (n < 0) {
             ok = errno == EINTR;
@@ -131,7 +175,12 @@ ReadResult readFile(const std::filesystem::path& file, std::string& out) {
         out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return ok ? ReadResult::Ok : ReadResult::Failed;
+    if (!ok) return ReadResult::Failed;
+    if (out.size() > kMaxSettingsFileSize) {
+        out.resize(kMaxSettingsFileSize);
+        return ReadResult::TooBig;
+    }
+    return ReadResult::Ok;
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -153,18 +202,51 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// Replaces `file` by a file holding `data`: a temporary file in the same
-// folder, flushed to disk, then renamed over the old one.
-bool replaceFile(const std::filesystem::path& file, std::string_view data) {
+// While alive, a write past the file-size limit (ulimit -f) fails with EFBIG
+// like a full disk, instead of raising SIGXFSZ, which would end the game.
+class NoFileSizeSignal {
+  public:
+    NoFileSizeSignal() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        saved_ = ::sigaction(SIGXFSZ, &ignore, &old_) == 0;
+    }
+    ~NoFileSizeSignal() {
+        if (saved_) ::sigaction(SIGXFSZ, &old_, nullptr);
+    }
+    NoFileSizeSignal(const NoFileSizeSignal&) = delete;
+    NoFileSizeSignal& operator=(const NoFileSizeSignal&) = delete;
+
+  private:
+    struct sigaction old_ {};
+    bool saved_ = false;
+};
+
+// "." + the file's name + "." : our temporaries are this and six letters or
+// digits, as mkstemp makes them.
+std::string temporaryPrefix(const std::filesystem::path& file) {
+    std::string prefix = ".";
+    prefix += file.filename().string();
+    prefix += '.';
+    return prefix;
+}
+
+bool isOurTemporary(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) return false;
+    for (char c : name.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// Replaces `file` by a file holding `data` and having `mode`: a temporary
+// file in the same folder, flushed to disk, then renamed over the old one.
+bool replaceFile(const std::filesystem::path& file, std::string_view data, mode_t mode) {
     // Hidden, and named after the file, so a leftover is easy to place.
-    std::string name = ".";
-    name += file.filename().string();
-    name += ".XXXXXX";
-    std::string tmpl = (file.parent_path() / name).string();
+    std::string tmpl = (file.parent_path() / (temporaryPrefix(file) + "XXXXXX")).string();
+    const NoFileSizeSignal noSignal;
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) return false;
-    struct stat old {};
-    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     ok = ok && ::rename(tmpl.c_str(), file.c_str()) == 0;
@@ -174,12 +256,51 @@ bool replaceFile(const std::filesystem::path& file, std::string_view data) {
     }
     // Make the rename itself durable; failing here loses nothing already
     // written, so it is not reported.
-    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+// Roughly when this program started. A temporary older than that belongs to
+// a write that can no longer finish; a newer one may be another game's write
+// in progress.
+const std::time_t kProgramStart = std::time(nullptr);
+
+// Removes temporaries that killed writes left next to `file`: our own
+// naming, plain files, last changed more than a second before this program
+// started (file times come from a coarser clock).
+void removeStaleTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    DIR* dir = ::opendir(file.parent_path().c_str());
+    if (dir == nullptr) return;
+    const int dfd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        if (!isOurTemporary(e->d_name, prefix)) continue;
+        struct stat info {};
+        if (::fstatat(dfd, e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(info.st_mode) && info.st_mtime < kProgramStart - 1)
+            ::unlinkat(dfd, e->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Where a write to `file` lands: `file` itself, or the end of its chain of
+// links, also when that end does not exist (yet). Nothing for a loop.
+std::optional<std::filesystem::path> writeTarget(std::filesystem::path file) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0)
+            return errno == ENOENT ? std::optional(file) : std::nullopt;
+        if (!S_ISLNK(info.st_mode)) return file;
+        std::error_code ec;
+        const std::filesystem::path to = std::filesystem::read_symlink(file, ec);
+        if (ec) return std::nullopt;
+        file = to.is_absolute() ? to : file.parent_path() / to;
+    }
+    return std::nullopt;
 }
 
 // An absolute folder from an environment variable, or empty.
@@ -196,12 +317,9 @@ namespace ini {
 
 std::optional<std::string> findValue(std::string_view text, std::string_view section,
                                      std::string_view key) {
-    const std::vector<Line> lines = splitLines(text);
-    const SectionSpan span = findSection(lines, section);
-    if (span.header == std::string_view::npos) return std::nullopt;
-    const std::size_t k = findKey(lines, span, key);
-    if (k == std::string_view::npos) return std::nullopt;
-    return std::string(text.substr(lines[k].valueBegin, lines[k].valueEnd - lines[k].valueBegin));
+    const Spot spot = locate(text, section, key);
+    if (!spot.key) return std::nullopt;
+    return std::string(text.substr(spot.valueBegin, spot.valueEnd - spot.valueBegin));
 }
 
 std::optional<int> parseInt(std::string_view value) {
@@ -223,29 +341,43 @@ std::optional<int> parseInt(std::string_view value) {
 
 std::string setValue(std::string_view text, std::string_view section, std::string_view key,
                      std::string_view value) {
-    const std::string eol = text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
-    const std::vector<Line> lines = splitLines(text);
-    const SectionSpan span = findSection(lines, section);
-    std::string out(text);
-    if (span.header == std::string_view::npos) {
-        if (!out.empty() && out.back() != '\n') out += eol;
-        out.append("[").append(section).append("]").append(eol);
-        out.append(key).append("=").append(value).append(eol);
+    const Spot spot = locate(text, section, key);
+    std::string out;
+    if (spot.key) {
+        out.reserve(text.size() + value.size());
+        out.append(text.substr(0, spot.valueBegin))
+            .append(value)
+            .append(text.substr(spot.valueEnd));
         return out;
     }
-    if (const std::size_t k = findKey(lines, span, key); k != std::string_view::npos) {
-        out.replace(lines[k].valueBegin, lines[k].valueEnd - lines[k].valueBegin, value);
-        return out;
+    const std::string_view eol = lineEndOf(text);
+    std::string added;
+    if (!spot.section) {
+        if (!text.empty() && !isLineEnd(text.back())) added += eol;
+        added.append("[").append(section).append("]").append(eol);
+        added.append(key).append("=").append(value).append(eol);
+        return std::string(text) + added;
     }
-    // After the section's last key, so that blank lines and comments that
-    // lead into the next section stay with it.
-    std::size_t after = span.header;
-    for (std::size_t i = span.header + 1; i < span.end; ++i)
-        if (lines[i].kind == Line::Key) after = i;
-    std::string line = std::string(key) + "=" + std::string(value) + eol;
-    if (!lines[after].terminated) line = eol + line;
-    out.insert(lines[after].next, line);
+    if (spot.insertNeedsLineEnd) added += eol;
+    added.append(key).append("=").append(value).append(eol);
+    out.reserve(text.size() + added.size());
+    out.append(text.substr(0, spot.insertAt)).append(added).append(text.substr(spot.insertAt));
     return out;
+}
+
+int readLevel(std::string_view text) {
+    const auto value = findValue(text, kSection, kKey);
+    if (!value) return kDefaultLevel;
+    return parseInt(*value).value_or(kDefaultLevel);
+}
+
+std::string writeLevel(std::string_view text, int level) {
+    return setValue(text, kSection, kKey, std::to_string(level));
+}
+
+std::string_view completeLines(std::string_view text) {
+    const std::size_t last = text.find_last_of("\r\n");
+    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
 } // namespace ini
@@ -271,29 +403,58 @@ std::filesystem::path IniLevelStore::defaultFile() {
 int IniLevelStore::readLevel() {
     if (file_.empty()) return kDefaultLevel;
     std::string text;
-    if (readFile(file_, text) != ReadResult::Ok) return kDefaultLevel;
-    const auto value = ini::findValue(text, kSection, kKey);
-    if (!value) return kDefaultLevel;
-    return ini::parseInt(*value).value_or(kDefaultLevel);
+    struct stat info {};
+    switch (readFile(file_, text, info)) {
+    case ReadResult::Ok:
+        return ini::readLevel(text);
+    case ReadResult::TooBig:
+        return ini::readLevel(ini::completeLines(text));
+    default:
+        return kDefaultLevel;
+    }
 }
 
 bool IniLevelStore::writeLevel(int level) {
     if (file_.empty() || !file_.has_parent_path()) return false;
-    std::filesystem::path target = file_;
-    std::error_code ec;
     // A settings file kept as a link (dotfile managers do that) is updated
     // where it really lives instead of being replaced by a plain file.
-    if (std::filesystem::is_symlink(target, ec)) {
-        auto real = std::filesystem::canonical(target, ec);
-        if (!ec) target = real;
+    const std::optional<std::filesystem::path> target = writeTarget(file_);
+    if (!target) return false;
+    std::error_code ec;
+    if (*target == file_) {
+        std::filesystem::create_directories(target->parent_path(), ec);
+        if (ec) return false;
+    } else if (!std::filesystem::is_directory(target->parent_path(), ec)) {
+        // A link into a folder that is gone (a moved dotfile tree, a disk
+        // not mounted) is not ours to rebuild.
+        return false;
     }
-    std::filesystem::create_directories(target.parent_path(), ec);
-    if (ec) return false;
     std::string text;
-    // A file that exists but cannot be read is not overwritten: its other
-    // contents would be lost.
-    if (readFile(target, text) == ReadResult::Failed) return false;
-    return replaceFile(target, ini::setValue(text, kSection, kKey, std::to_string(level)));
+    struct stat info {};
+    mode_t mode = 0;
+    switch (readFile(*target, text, info)) {
+    case ReadResult::Ok:
+        // The user made the file read-only; root passes access(), so the
+        // mode bits are asked as well.
+        if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+            ::access(target->c_str(), W_OK) != 0)
+            return false;
+        mode = info.st_mode & 07777;
+        break;
+    case ReadResult::Missing:
+        mode = newFileMode();
+        break;
+    default:
+        // Unreadable, too big or not a plain file: rewriting would lose
+        // what is in it (or replace what is not ours).
+        return false;
+    }
+    const std::string updated = ini::writeLevel(text, level);
+    // What we write we must be able to read back in full next time.
+    if (updated.size() > kMaxSettingsFileSize) return false;
+    if (!replaceFile(*target, updated, mode)) return false;
+    removeStaleTemporaries(*target);
+    return true;
 }
 
 } // namespace quorb

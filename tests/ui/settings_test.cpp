@@ -1,12 +1,17 @@
 #include "ui/settings.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "ui/quorb.h"
@@ -99,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"[Other]\nNumber=1\n[Level]\nNumber=5\n", 5},
                       ReadCase{"[Level]\nFoo=1\n[Colours]\nNumber=5\n", 4}));
 
+// Old Mac line ends, and values in double quotes as desktop INI files have them.
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndQuotes, ReadLevel,
+    ::testing::Values(
+        ReadCase{"[Level]\rNumber=6\r", 6}, ReadCase{"[Level]\rNumber=6", 6},
+        ReadCase{"[A]\rNumber=1\r[Level]\r\rNumber=5\r", 5},
+        ReadCase{"[Level]\rFoo=1\r[B]\rNumber=5\r", 4}, ReadCase{"[Level]\r\nNumber=8\r\r\n", 8},
+        ReadCase{"[Level]\nNumber=\"6\"\n", 6}, ReadCase{"[Level]\nNumber = \"-3\" \t\n", -3},
+        ReadCase{"[Level]\r\nNumber=\"9\"", 9}, ReadCase{"[Level]\nNumber=\"\"\n", 4},
+        ReadCase{"[Level]\nNumber=\"\n", 4}, ReadCase{"[Level]\nNumber=\"6\n", 4},
+        ReadCase{"[Level]\nNumber=6\"\n", 4}, ReadCase{"[Level]\nNumber=\" 6\"\n", 4},
+        ReadCase{"[Level]\nNumber=\"\"6\"\"\n", 4}, ReadCase{"[Level]\nNumber='6'\n", 4}));
+
 TEST_F(SettingsFile, AWriteChangesOnlyTheValue) {
     const std::string before = "; settings of quorb\n"
                                "\n"
@@ -152,6 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{"[Level]", "[Level]\nNumber=7\n"},
                       AddCase{"[Level]\nSpeed=2", "[Level]\nSpeed=2\nNumber=7\n"},
                       AddCase{"x=1\n[Level]\n", "x=1\n[Level]\nNumber=7\n"}));
+
+// The file's own line ends, also lone CRs, and quotes kept around a new value.
+INSTANTIATE_TEST_SUITE_P(
+    LineEndsAndQuotes, AddMissing,
+    ::testing::Values(AddCase{"[Level]\rNumber=4\r[B]\rk=v\r", "[Level]\rNumber=7\r[B]\rk=v\r"},
+                      AddCase{"[A]\rk=1\r", "[A]\rk=1\r[Level]\rNumber=7\r"},
+                      AddCase{"[A]\rk=1", "[A]\rk=1\r[Level]\rNumber=7\r"},
+                      AddCase{"[Level]\rSpeed=2", "[Level]\rSpeed=2\rNumber=7\r"},
+                      AddCase{"[Level]\rSpeed=2\r\r; next\r[B]\r",
+                              "[Level]\rSpeed=2\rNumber=7\r\r; next\r[B]\r"},
+                      AddCase{"[Level]\nNumber=\"4\"\n", "[Level]\nNumber=\"7\"\n"},
+                      AddCase{"[Level]\r\nNumber = \"\" \r\n", "[Level]\r\nNumber = \"7\" \r\n"},
+                      AddCase{"[Level]\nNumber=\"6\n", "[Level]\nNumber=7\n"}));
 
 TEST_F(SettingsFile, AWriteKeepsTheFilesPermissions) {
     spit(home.file(), "[Level]\nNumber=4\n");
@@ -227,6 +258,265 @@ TEST_F(SettingsFile, AnUnreadableFileIsNotOverwritten) {
     fs::permissions(home.file(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(slurp(home.file()), "[Keep]\nme=1\n");
 }
+
+// Runs `body` in a child process, so that a hang or a deadly signal there
+// cannot take the test program with it. Gives the child's exit code, or 128
+// plus the signal that ended it (SIGALRM when it blocked for 20 s), or 254
+// when it threw.
+int inChild(const std::function<int()>& body) {
+    std::cout.flush();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(20);
+        int code = 255;
+        try {
+            code = body();
+        } catch (...) {
+            // Never back into the test framework from the child.
+            code = 254;
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Everything under a folder, links not followed: kind and mode, link
+// targets, size and hash of plain files (a short report when they differ).
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    std::map<std::string, std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        struct stat info {};
+        ::lstat(e.path().c_str(), &info);
+        std::string what = std::to_string(info.st_mode) + " ";
+        if (S_ISLNK(info.st_mode)) what += fs::read_symlink(e.path()).string();
+        if (S_ISREG(info.st_mode)) {
+            const std::string content = slurp(e.path());
+            what += std::to_string(content.size()) + " bytes, hash " +
+                    std::to_string(std::hash<std::string>{}(content));
+        }
+        all[e.path().string()] = what;
+    }
+    return all;
+}
+
+void setAge(const fs::path& p, std::time_t secondsAgo) {
+    const timespec t{std::time(nullptr) - secondsAgo, 0};
+    const timespec times[2] = {t, t};
+    ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+constexpr std::size_t kCap = kMaxSettingsFileSize;
+
+// "[Level]\nNumber=6\n" padded with blank lines to `size` bytes.
+std::string levelSixOfSize(std::size_t size) {
+    std::string text = "[Level]\nNumber=6\n";
+    text.resize(size, '\n');
+    return text;
+}
+
+struct UnwritableCase {
+    const char* what;
+    std::function<void(const TempConfigHome&)> make;
+    int level; // what reading it gives
+};
+
+class Unwritable : public SettingsFile, public ::testing::WithParamInterface<UnwritableCase> {};
+
+// Read without blocking, every write refused with the window's message, and
+// nothing touched; in a child, so a hang fails the test instead of stalling it.
+TEST_P(Unwritable, ReadsWithoutBlockingAndFailsTheWriteTouchingNothing) {
+    fs::create_directories(home.folder());
+    GetParam().make(home);
+    const auto before = snapshot(home.dir());
+    const int level = GetParam().level;
+    const int status = inChild([&] {
+        int failed = 0;
+        if (store.readLevel() != level) failed |= 1;
+        if (store.writeLevel(level)) failed |= 2;
+        LoggingWindow win;
+        Quorb q(win, store);
+        if (q.construct()) failed |= 4;
+        if (win.errors != std::vector<std::string>{"Unable to write to " + home.file().string()})
+            failed |= 8;
+        return failed;
+    });
+    EXPECT_EQ(status, 0) << "1 level read, 2 write succeeded, 4 started, 8 message; 142 blocked";
+    EXPECT_EQ(snapshot(home.dir()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Unwritable,
+    ::testing::Values(
+        UnwritableCase{"a named pipe",
+                       [](const TempConfigHome& h) { ::mkfifo(h.file().c_str(), 0644); }, 4},
+        UnwritableCase{"a link to a named pipe",
+                       [](const TempConfigHome& h) {
+                           ::mkfifo((h.dir() / "pipe").c_str(), 0644);
+                           fs::create_symlink(h.dir() / "pipe", h.file());
+                       },
+                       4},
+        UnwritableCase{"a read-only file",
+                       [](const TempConfigHome& h) {
+                           spit(h.file(), "[Level]\nNumber=6\n");
+                           fs::permissions(h.file(), fs::perms::owner_read | fs::perms::group_read |
+                                                         fs::perms::others_read);
+                       },
+                       6},
+        UnwritableCase{"a file one byte over the size limit",
+                       [](const TempConfigHome& h) { spit(h.file(), levelSixOfSize(kCap + 1)); },
+                       6},
+        UnwritableCase{"a big file whose key straddles the limit, so only a cut value is read",
+                       [](const TempConfigHome& h) {
+                           std::string text = "[Level]\n";
+                           text.resize(kCap - 8, '\n');
+                           spit(h.file(), text + "Number=12345\n");
+                       },
+                       4},
+        UnwritableCase{"a file at the limit that the new key would push over it",
+                       [](const TempConfigHome& h) { spit(h.file(), std::string(kCap, '\n')); }, 4},
+        UnwritableCase{"a link into a folder that is gone",
+                       [](const TempConfigHome& h) {
+                           fs::create_symlink(h.dir() / "gone" / "Quorby.ini", h.file());
+                       },
+                       4},
+        UnwritableCase{"a loop of links",
+                       [](const TempConfigHome& h) {
+                           fs::create_symlink(h.folder() / "other", h.file());
+                           fs::create_symlink(h.file(), h.folder() / "other");
+                       },
+                       4}));
+
+TEST_F(SettingsFile, AFileAtTheSizeLimitIsReadAndRewrittenWhole) {
+    const std::string before = levelSixOfSize(kCap);
+    spit(home.file(), before);
+    EXPECT_EQ(store.readLevel(), 6);
+    ASSERT_TRUE(store.writeLevel(7));
+    std::string expected = before;
+    expected[15] = '7';
+    EXPECT_EQ(slurp(home.file()), expected);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Kilobytes of data memory the process has mapped.
+long dataKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word)
+        if (word == "VmData:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    return -1;
+}
+
+// A file of a million short lines costs memory by its bytes, not by its
+// lines: reading and rewriting it fits into 16 MiB more than the program
+// already has (a record per line took over 50 MiB).
+TEST_F(SettingsFile, ManyLinesCostNoMoreMemoryThanTheirBytes) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizer's own mappings defeat a data limit";
+    spit(home.file(), levelSixOfSize(kCap));
+    const int status = inChild([&] {
+        const long kb = dataKilobytes();
+        if (kb < 0) return 3;
+        rlimit limit{};
+        ::getrlimit(RLIMIT_DATA, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(kb + 16 * 1024) * 1024;
+        if (::setrlimit(RLIMIT_DATA, &limit) != 0) return 4;
+        if (store.readLevel() != 6) return 1;
+        return store.writeLevel(7) ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "134: ran out of memory";
+    EXPECT_EQ(store.readLevel(), 7);
+}
+
+TEST_F(SettingsFile, AFileSizeLimitFailsTheWriteInsteadOfEndingTheGame) {
+    std::string before = "[Level]\nNumber=5\n";
+    for (int i = 0; i < 200; ++i) before += "; comment line number " + std::to_string(i) + "\n";
+    spit(home.file(), before);
+    const int status = inChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit small{};
+        ::getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 64;
+        if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
+        if (store.writeLevel(6)) return 1;
+        // The game's own handling of the signal is back as it was.
+        struct sigaction now {};
+        ::sigaction(SIGXFSZ, nullptr, &now);
+        return now.sa_handler == SIG_DFL ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "153: killed by SIGXFSZ";
+    EXPECT_EQ(slurp(home.file()), before);
+    EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
+}
+
+TEST_F(SettingsFile, ASuccessfulWriteRemovesOnlyOurOwnStaleTemporaries) {
+    spit(home.file(), "[Level]\nNumber=4\n");
+    const fs::path elsewhere = home.dir() / "elsewhere";
+    for (const fs::path& p :
+         {home.folder() / ".Quorby.ini.AbC123", home.folder() / ".Quorby.ini.zz9QQ0",
+          home.folder() / ".Quorby.ini.fresh1", home.folder() / ".Quorby.ini.abc",
+          home.folder() / ".Quorby.ini.ab-123", home.folder() / ".Quorby.ini.AbC1234",
+          home.folder() / ".Other.ini.AbC123", home.folder() / "Quorby.ini.AbC123",
+          elsewhere / ".Quorby.ini.AbC123"})
+        spit(p, "[Level]\nNumber=");
+    fs::create_directories(home.folder() / ".Quorby.ini.Dir123");
+    fs::create_symlink(home.file(), home.folder() / ".Quorby.ini.Lnk123");
+    for (const auto& e : fs::recursive_directory_iterator(home.dir()))
+        if (e.path().filename() != ".Quorby.ini.fresh1") setAge(e.path(), 3600);
+
+    // A failed write is no reason to tidy up.
+    fs::permissions(home.file(), fs::perms::owner_read);
+    EXPECT_FALSE(store.writeLevel(6));
+    EXPECT_EQ(entries(home.folder()).size(), 11u);
+
+    fs::permissions(home.file(), fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(store.writeLevel(6));
+    EXPECT_EQ(
+        entries(home.folder()),
+        (std::vector<std::string>{".Other.ini.AbC123", ".Quorby.ini.AbC1234", ".Quorby.ini.Dir123",
+                                  ".Quorby.ini.Lnk123", ".Quorby.ini.ab-123", ".Quorby.ini.abc",
+                                  ".Quorby.ini.fresh1", "Quorby.ini", "Quorby.ini.AbC123"}));
+    EXPECT_EQ(entries(elsewhere), std::vector<std::string>{".Quorby.ini.AbC123"});
+}
+
+struct LinkCase {
+    const char* what;
+    const char* link;   // where Quorby.ini points, relative to the temporary home
+    bool relative;      // written into the link as a relative path
+    const char* target; // the file that ends up holding the level
+};
+
+class LinkWithoutFile : public SettingsFile, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(LinkWithoutFile, GetsItsFileBackAndStaysALink) {
+    fs::create_directories(home.folder());
+    fs::create_directories(home.dir() / "dotfiles");
+    const fs::path to = home.dir() / GetParam().link;
+    fs::create_symlink(GetParam().relative ? fs::relative(to, home.folder()) : to, home.file());
+    if (std::string(GetParam().link) != GetParam().target)
+        fs::create_symlink(home.dir() / GetParam().target, to);
+    EXPECT_EQ(store.readLevel(), 4);
+    ASSERT_TRUE(store.writeLevel(6));
+    EXPECT_TRUE(fs::is_symlink(home.file()));
+    EXPECT_EQ(slurp(home.dir() / GetParam().target), "[Level]\nNumber=6\n");
+    EXPECT_EQ(store.readLevel(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, LinkWithoutFile,
+    ::testing::Values(LinkCase{"absolute", "dotfiles/Quorby.ini", false, "dotfiles/Quorby.ini"},
+                      LinkCase{"relative", "dotfiles/Quorby.ini", true, "dotfiles/Quorby.ini"},
+                      LinkCase{"through a second link", "dotfiles/current.ini", true,
+                               "dotfiles/Quorby-5.ini"}));
 
 // The folder rules, with the environment set by hand.
 class SettingsFolder : public ::testing::Test {

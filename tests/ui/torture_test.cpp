@@ -2,13 +2,13 @@
 // checking the game's invariants after every action.
 //
 //   QUORB_TORTURE_SEED=<n>     replay one walk (the seed is printed on failure)
-//   QUORB_TORTURE_ACTIONS=<n>  length of the walk (default 20000)
+//   QUORB_TORTURE_ACTIONS=<n>  length of the walk (default 3000, kept short for CI)
 //   QUORB_TORTURE_TRACE=1      print every turn of more than 20000 nodes
 //
-// The straightforward search needs seconds for the deep plies, so before an
-// action that starts the computer's turn the walk checks how deep the turn
-// would search and, when that is too deep, first picks "Fun1 " (five plies)
-// from the menu like a user would. Everything else is left to chance.
+// Every turn searches as deep as its level asks, at all six levels, Master
+// and Grand Master included; the level changes at random like everything
+// else. The slowest turn is printed at the end, so a long walk doubles as a
+// survey of how long real play can keep the window waiting.
 //
 // Record accesses outside 0..61 are caught twice: the sanitizer build checks
 // the bounds of the record arrays, and the checks below look for the traces a
@@ -19,7 +19,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,13 +36,9 @@
 namespace quorb::test {
 namespace {
 
-// No turn of the walk may search more nodes than this.
-constexpr std::uint64_t kNodeBudget = 20'000'000;
-// Plies the walk lets a turn search: the level's depth at that move number,
-// but no more than there are empty cells.
-constexpr int kMaxPlies = 8;
-// The same after passes inside the search, which are rare.
-constexpr int kMaxPassPlies = 14;
+// No turn of the walk may search more nodes than this: well above the
+// deepest turns real play reaches, far below a search that runs away.
+constexpr std::uint64_t kNodeBudget = 200'000'000;
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -65,13 +63,32 @@ class Walk {
         if (restart() != "restart") return "construction failed";
         if (auto e = check("construction"); !e.empty()) return e;
         for (index = 0; index < count; ++index) {
+            const auto wall0 = std::chrono::steady_clock::now();
+            const std::clock_t cpu0 = std::clock();
             const std::string what = act();
-            if (what.rfind("held back", 0) == 0) ++seen["turn held back"];
+            if (turn.started) {
+                const double cpu = double(std::clock() - cpu0) / CLOCKS_PER_SEC;
+                if (cpu >= slowest.cpu) {
+                    slowest.cpu = cpu;
+                    slowest.wall =
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0)
+                            .count();
+                    slowest.nodes = prog->q.computer.lastnodes();
+                    slowest.level = st().level;
+                    slowest.movenum = turn.movenum;
+                    slowest.empty = countEmpty(turn.before);
+                    slowest.action = index;
+                }
+            }
             history.push_back(what);
             if (history.size() > 12) history.pop_front();
             if (auto e = check(what); !e.empty()) return e;
             prog->win.draws.clear();
             prog->win.progress.clear();
+            // A sign of life on long walks.
+            if ((index + 1) % 100000 == 0)
+                std::cerr << index + 1 << " actions, " << turns << " turns, slowest " << slowest.cpu
+                          << " s" << std::endl;
         }
         return {};
     }
@@ -81,6 +98,12 @@ class Walk {
     std::uint64_t maxnodes = 0;
     std::uint64_t totalnodes = 0;
     std::deque<std::string> history;
+    // The action whose computer turn took the most processor time.
+    struct Slowest {
+        double cpu = 0, wall = 0;
+        std::uint64_t nodes = 0, action = 0;
+        int level = 0, movenum = 0, empty = 0;
+    } slowest;
     // How often the walk reached the states worth reaching.
     std::map<std::string, int> seen;
 
@@ -152,40 +175,9 @@ class Walk {
 
     int empties() const { return 64 - st().hdiscs - st().pdiscs; }
 
-    // Deepest ply a turn at move number m can reach at the current level: its
-    // depth, or, after a pass at the last ply, every ply whose threshold m
-    // exceeds (the first threshold aside).
-    int worstPlies(int m) {
-        int w = 6;
-        for (int i = 2; i <= 11 && m > st().schedule[i]; ++i) ++w;
-        return std::max(depthAt(m), w);
-    }
-
-    // Before a turn at move number m with `free` empty cells: nothing when it
-    // stays cheap at the current level; else the menu clicks that make it
-    // cheap ("Fun1 " after "Fun2": five plies, and no pass opens a deeper one
-    // before move 48); nothing at all when no level would do.
-    std::optional<std::string> keepCheap(int m, int free) {
-        auto cheap = [&] {
-            return std::min(depthAt(m), free) <= kMaxPlies &&
-                   std::min(worstPlies(m), free) <= kMaxPassPlies;
-        };
-        if (cheap()) return std::string();
-        prog->q.Fun21Click();
-        prog->q.Fun11Click();
-        if (cheap()) return std::string("Fun2, Fun1; ");
-        return std::nullopt;
-    }
-
     std::string press(int X, int Y) {
-        std::string pre;
         turn = {};
-        if (st().setupmode == 0) {
-            const auto cheap = keepCheap(st().movenum + 1, empties() - 1);
-            if (!cheap) return "held back: a press";
-            pre = *cheap;
-            turn.started = true;
-        }
+        turn.started = st().setupmode == 0;
         const int before = st().movenum;
         prog->q.mouseclick(X, Y);
         if (turn.started) {
@@ -196,7 +188,7 @@ class Walk {
                 turn.started = false;
             }
         }
-        return pre + "press " + std::to_string(X) + "," + std::to_string(Y);
+        return "press " + std::to_string(X) + "," + std::to_string(Y);
     }
 
     std::string pressCell(int x, int y) {
@@ -219,39 +211,26 @@ class Walk {
     }
 
     std::string passmove() {
-        std::string pre;
         turn = {};
-        if (st().ppass == 1) {
-            const auto cheap = keepCheap(st().movenum, empties());
-            if (!cheap) return "held back: PASS";
-            pre = *cheap;
-            turn = {true, st().board, st().movenum};
-        }
+        if (st().ppass == 1) turn = {true, st().board, st().movenum};
         prog->q.passmove();
-        return pre + "PASS";
+        return "PASS";
     }
 
     std::string chmove() {
-        std::string pre;
         turn = {};
         if (st().movenum < 1) {
-            const auto cheap = keepCheap(st().movenum, empties());
-            if (!cheap) return "held back: Switch colors";
-            pre = *cheap;
             GameState copy = st();
             initdiscs(copy, copy.board[cellIndex(5, 5)] == kComputer);
             turn = {true, copy.board, st().movenum};
         }
         prog->q.chmove();
-        return pre + "Switch colors";
+        return "Switch colors";
     }
 
     std::string handover(bool white) {
         // The entry the hand-over stores its position in.
         const int m = std::max(-1, std::min(st().movenum, 60 - empties())) + 1;
-        const auto cheap = keepCheap(m, empties());
-        if (!cheap) return "held back: a hand-over";
-        const std::string pre = *cheap;
         ++seen[m != st().movenum + 1 ? "hand-over clamped" : "hand-over"];
         if (white) {
             prog->q.whiteClick();
@@ -259,7 +238,7 @@ class Walk {
             prog->q.blackClick();
         }
         turn = {true, st().histboard[m], m};
-        return pre + (white ? "White m" : "Black m");
+        return white ? "White m" : "Black m";
     }
 
     // Setup presses in a row, so odd positions actually get built: mixed
@@ -351,32 +330,28 @@ class Walk {
         case 24:
             prog->q.endpositionClick();
             return ">|";
-        case 25: {
-            // Mostly the levels whose depth keeps to five or six plies.
-            const int r = pick(10);
-            if (r < 4) {
+        case 25:
+            // Every level alike: the deep ones are the ones worth trying.
+            switch (pick(6)) {
+            case 0:
                 prog->q.Fun11Click();
                 return "Fun1 ";
-            }
-            if (r < 6) {
+            case 1:
+                prog->q.Fun21Click();
+                return "Fun2";
+            case 2:
                 prog->q.candid();
                 return "Amateur";
-            }
-            if (r == 6) {
+            case 3:
                 prog->q.master();
                 return "Expert";
-            }
-            if (r == 7) {
+            case 4:
                 prog->q.Gmaster();
                 return "Master";
-            }
-            if (r == 8) {
+            default:
                 prog->q.Quorb1Click();
                 return "Grand Master   ";
             }
-            prog->q.Fun21Click();
-            return "Fun2";
-        }
         case 26:
         case 27:
             prog->q.SetupboardClick();
@@ -539,7 +514,7 @@ class Walk {
 TEST(Torture, RandomUserActionsKeepEveryInvariant) {
     // A fixed default keeps CI reproducible; other seeds come from outside.
     const std::uint64_t seed = envNumber("QUORB_TORTURE_SEED", 20261214);
-    const std::uint64_t count = envNumber("QUORB_TORTURE_ACTIONS", 20000);
+    const std::uint64_t count = envNumber("QUORB_TORTURE_ACTIONS", 3000);
     const auto t0 = std::chrono::steady_clock::now();
     Walk walk(seed);
     const std::string error = walk.run(count);
@@ -553,7 +528,11 @@ TEST(Torture, RandomUserActionsKeepEveryInvariant) {
                                << "\nlast actions:" << recent.str();
     std::cout << "seed " << seed << ": " << count << " actions, " << walk.turns
               << " computer turns, " << walk.totalnodes << " nodes, at most " << walk.maxnodes
-              << " in one, " << secs << " s\n";
+              << " in one, " << secs << " s\n"
+              << "slowest turn: " << walk.slowest.cpu << " s processor (" << walk.slowest.wall
+              << " s wall), action " << walk.slowest.action << ", level " << walk.slowest.level
+              << ", move " << walk.slowest.movenum << ", " << walk.slowest.empty << " empty cells, "
+              << walk.slowest.nodes << " nodes\n";
     for (const auto& [what, n] : walk.seen) std::cout << "  " << what << ": " << n << "\n";
 }
 
