@@ -47,6 +47,17 @@ for page in "$prefix"/share/man/man6/*.6.gz; do
     zcat "$page" | grep -q "Quorb $version" || { echo "FAIL: $page lacks version $version" >&2; exit 1; }
 done
 
-# The installed command-line program runs: four first moves.
-[ "$("$prefix/bin/quorb-engine" perft 1)" = 4 ] || { echo "FAIL: quorb-engine perft 1" >&2; exit 1; }
+# The installed engine answers the example of its manual page as the page
+# shows (all but the time), so the page keeps up with the program.
+zcat "$prefix/share/man/man6/quorb-engine.6.gz" |
+    awk -v out="$work/example" '/^\.EX$/ { n++; inside = 1; next }
+                                /^\.EE$/ { inside = 0; next }
+                                inside { print > (out n) }'
+answer=$("$prefix/bin/quorb-engine" move <"$work/example1" | grep -v '^ms ')
+shown=$(grep -v '^ms ' "$work/example2")
+[ "$answer" = "$shown" ] || {
+    echo "FAIL: quorb-engine answers the page's example otherwise:" >&2
+    diff <(echo "$shown") <(echo "$answer") >&2 || true
+    exit 1
+}
 echo "PASS"
