@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include "ui/qt/pictures.h"
 
@@ -27,6 +28,10 @@ struct IconCase {
     int size;
     bool letters; // "quorb" above the discs, or the discs alone
 };
+
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << c.size << " px, " << (c.letters ? "letters and discs" : "discs alone");
+}
 
 class IconSizeTest : public testing::TestWithParam<IconCase> {};
 
