@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its entry and icon (Wayland's app ID).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORB_APP_ID));
     try {
         auto form1 = std::make_unique<quorb::TForm1>();
         quorb::Form1 = form1.get();
