@@ -43,6 +43,16 @@ class Game {
 
     // Sets the hint availability together with its menu item and button.
     void sethint(bool available);
+
+    // What the board marks on cell (x, y), for screen readers: one of the
+    // player's legal moves while "Show moves" is on and the shown position is
+    // the player's to play, and the hint marker until the board is repainted.
+    bool legalshown(int x, int y) const;
+    bool hintshown(int x, int y) const;
+
+  private:
+    // Cell the hint marker was last painted on; 0 once drawboard covers it.
+    int hintcell = 0;
 };
 
 } // namespace quorb
