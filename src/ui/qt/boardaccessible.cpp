@@ -59,13 +59,13 @@ struct ControlText {
 };
 
 // Captions such as "|<" or an empty picture button say nothing to a
-// listener; these do.
+// listener; these do. A label's name takes its text for %1.
 const ControlText kControlTexts[] = {
     {"putwhite", "Light disc", "Setup: pressed cells get a light disc"},
     {"putblack", "Dark disc", "Setup: pressed cells get a dark disc"},
     {"putnothing", "Empty cell", "Setup: pressed cells are emptied"},
-    {"lblhdisc", "Computer's discs", "How many discs the computer has"},
-    {"lblpdisc", "Your discs", "How many discs you have"},
+    {"lblhdisc", "Computer's discs: %1", "How many discs the computer has"},
+    {"lblpdisc", "Your discs: %1", "How many discs you have"},
     {"startposition", "First position", "Go back to the first position of the game"},
     {"Back", "Take back", "Take back one move"},
     {"mforw", "Forward", "Step forward one move"},
@@ -231,43 +231,16 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     mutable std::array<QAccessible::Id, 64> cellIds{};
 };
 
-// ---- The disc counts -------------------------------------------------------
-
-// A count label: its name says whose discs, its value is the number.
-class CountAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
-  public:
-    explicit CountAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return label()->text();
-        return QAccessibleWidget::text(t);
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QVariant currentValue() const override { return label()->text().toInt(); }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return 64; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
-};
-
 QAccessibleInterface* boardFactory(const QString&, QObject* object) {
     if (auto* board = qobject_cast<BoardCursor*>(object)) return new BoardAccessible(board);
-    auto* label = qobject_cast<QLabel*>(object);
-    if (label && qobject_cast<TForm1*>(label->window()) &&
-        (label->objectName() == "lblhdisc" || label->objectName() == "lblpdisc")) {
-        return new CountAccessible(label);
-    }
     return nullptr;
 }
 
 } // namespace
 
 void installBoardAccessibility() {
-    // Qt keeps a factory once, however often it is installed.
+    // Qt keeps a factory once, however often it is installed. Qt's own
+    // factory comes first for its classes, so only the board is ours.
     QAccessible::installFactory(boardFactory);
 }
 
@@ -275,8 +248,11 @@ void describeControls(TForm1& form) {
     for (const ControlText& c : kControlTexts) {
         auto* w = form.client()->findChild<QWidget*>(c.object);
         if (!w) continue;
-        w->setAccessibleName(c.name);
-        w->setAccessibleDescription(c.description);
+        QString name = c.name;
+        if (auto* label = qobject_cast<QLabel*>(w)) name = name.arg(label->text());
+        // Setting a name tells screen readers it changed; only when it did.
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+        if (w->accessibleDescription() != c.description) w->setAccessibleDescription(c.description);
     }
 }
 

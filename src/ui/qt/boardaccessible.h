@@ -12,10 +12,12 @@ namespace quorb {
 
 class TForm1;
 
-// Installs the factory that gives the board and the disc counts their
-// interfaces; installing it again changes nothing.
+// Installs the factory that gives the board its interface; installing it
+// again changes nothing.
 void installBoardAccessibility();
-// Names and descriptions of the window's controls; captions stay as they are.
+// Names and descriptions of the window's controls; captions stay as they
+// are. The counts' names carry the numbers, so this runs again whenever
+// they change.
 void describeControls(TForm1& form);
 
 // Child index of cell (x, y) in the board's table: row by row from the top.

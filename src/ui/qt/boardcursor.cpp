@@ -133,7 +133,7 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
 }
 
 void BoardCursor::announceFocus() {
-    if (!hasFocus() || !QAccessible::isActive()) return;
+    if (!hasFocus()) return;
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(boardChildIndex(cx, cy));
     QAccessible::updateAccessibility(&focus);
@@ -141,37 +141,31 @@ void BoardCursor::announceFocus() {
 
 void BoardCursor::announceChanges() {
     Quorb& q = owner.controller();
-    const bool active = QAccessible::isActive();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             QString now = cellDescription(q.game, x, y);
             QString& before = told[boardChildIndex(x, y)];
             if (now == before) continue;
             before = std::move(now);
-            if (!active) continue;
+            // The first look only learns what the board holds.
+            if (!primed) continue;
             QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
             changed.setChild(boardChildIndex(x, y));
             QAccessible::updateAccessibility(&changed);
         }
     }
-    const std::pair<QLabel*, int*> counts[] = {{owner.lblhdisc, &toldComputer},
-                                               {owner.lblpdisc, &toldPlayer}};
-    const int values[] = {q.st().hdiscs, q.st().pdiscs};
-    for (int i = 0; i < 2; ++i) {
-        if (*counts[i].second == values[i]) continue;
-        *counts[i].second = values[i];
-        if (!active) continue;
-        QAccessibleValueChangeEvent changed(counts[i].first, values[i]);
-        QAccessible::updateAccessibility(&changed);
+    primed = true;
+    if (toldComputer != q.st().hdiscs || toldPlayer != q.st().pdiscs) {
+        toldComputer = q.st().hdiscs;
+        toldPlayer = q.st().pdiscs;
+        describeControls(owner);
     }
     const Quorb::TurnNote& turn = q.lastturn();
     if (turn.turns != toldTurns) {
         toldTurns = turn.turns;
         turnText = turnDescription(turn, owner.lblover->text().trimmed());
-        if (active) {
-            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 

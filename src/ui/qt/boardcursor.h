@@ -51,6 +51,7 @@ class BoardCursor : public QWidget {
     int cy = 1;
     // What each cell told screen readers last, index 8 * (y - 1) + (x - 1).
     std::array<QString, 64> told{};
+    bool primed = false;
     int toldComputer = -1;
     int toldPlayer = -1;
     int toldTurns = 0;

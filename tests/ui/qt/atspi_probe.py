@@ -12,12 +12,16 @@ import subprocess
 import sys
 import time
 
+from gi.repository import GLib
+
 pyatspi = None  # imported once the bus launcher runs, so D-Bus does not start another
+# Events the program sent, as (kind, role name, name, detail1).
+events = []
 
 CELLS = [c + str(r) for r in range(1, 9) for c in "abcdefgh"]
 CONTROLS = {
     "First position", "Take back", "Forward", "Last position", "Hint", "Pass",
-    "Light disc", "Dark disc", "Empty cell", "Computer's discs", "Your discs",
+    "Light disc", "Dark disc", "Empty cell", "Computer's discs: 2", "Your discs: 2",
     "Computer thinking", "Computer takes white", "Computer takes black",
 }
 
@@ -32,6 +36,9 @@ def wait_for(what, probe, seconds=20):
     deadline = time.monotonic() + seconds
     error = None
     while time.monotonic() < deadline:
+        # Deliver the events that came in meanwhile.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             result = probe()
             if result:
@@ -51,6 +58,19 @@ def walk(node, skip_tables=True):
         yield child
         if not (skip_tables and child.getRole() == pyatspi.ROLE_TABLE):
             yield from walk(child, skip_tables)
+
+
+def record(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name, event.detail1))
+    except Exception:  # an object gone by the time its event is read
+        pass
+
+
+def seen(kind, name, role=None, detail=None):
+    return any(e[0].startswith(kind) and e[2] == name and (role is None or e[1] == role) and
+               (detail is None or e[3] == detail) for e in events)
 
 
 def find_window():
@@ -108,6 +128,11 @@ def main():
              "string:org.a11y.Bus"], capture_output=True, text=True).stdout)
         global pyatspi
         import pyatspi
+        # Listening before the program starts, so its bridge sends these from
+        # the beginning.
+        pyatspi.Registry.registerEventListener(
+            record, "object:state-changed:focused",
+            "object:property-change:accessible-description")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         started.append(subprocess.Popen([quorb], env=env, start_new_session=True))
         run(started[-1])
@@ -166,7 +191,10 @@ def run(game):
         key(press)
         wait_for("%s to put the cursor on %s" % (press, where),
                  lambda: focused_name(window, board) == "cell " + where)
-    print("arrows, Home and End moved the cursor to d3")
+        wait_for("a focus event for " + where,
+                 lambda: seen("object:state-changed:focused", where, "table cell", 1))
+    print("arrows, Home and End moved the cursor to d3, with a focus event for each cell")
+    del events[:]
 
     key("Return")
     answer = wait_for("the computer's answer in the board's description",
@@ -179,7 +207,28 @@ def run(game):
                        lambda: cell(board, name).description.startswith(want) and
                        cell(board, name).description)
         print("%s: %s" % (name, got))
+        wait_for("a description event for " + name,
+                 lambda: seen("object:property-change:accessible-description", name))
+    wait_for("a description event for the board",
+             lambda: seen("object:property-change:accessible-description", "Board", "table"))
     print("board: %s" % answer)
+    wait_for("the counts after the move", lambda: {"Computer's discs: 3", "Your discs: 3"} <=
+             {node.name for node in walk(window)})
+    print("description events for d3, d4, %s and the board" % played)
+
+    # F10 opens the Game menu, Escape twice leaves the menu bar; again.
+    def game_menu_showing():
+        # A menu that drops down is a window of its own, beside the main one.
+        return any(node.getRole() == pyatspi.ROLE_POPUP_MENU and
+                   node.getState().contains(pyatspi.STATE_SHOWING) and node.childCount and
+                   node.getChildAtIndex(0).name == "New game" for node in walk(window.parent))
+    for attempt in (1, 2):
+        key("F10")
+        wait_for("F10 to open the Game menu (%d)" % attempt, game_menu_showing)
+        key("Escape")
+        key("Escape")
+        wait_for("Escape to close the menu (%d)" % attempt, lambda: not game_menu_showing())
+    print("F10 opened the Game menu, twice")
     if game.poll() is not None:
         fail("the program ended with code %d" % game.returncode)
     print("PASS")
