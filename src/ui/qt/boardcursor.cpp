@@ -160,10 +160,20 @@ void BoardCursor::announceChanges() {
         toldPlayer = q.st().pdiscs;
         describeControls(owner);
     }
+    // The board tells the computer's turn that led to the shown position;
+    // a position reached otherwise (a step through the game, a new game, an
+    // edit) clears it.
     const Quorb::TurnNote& turn = q.lastturn();
+    QString text = turnText;
     if (turn.turns != toldTurns) {
-        toldTurns = turn.turns;
-        turnText = turnDescription(turn, owner.lblover->text().trimmed());
+        text = turnDescription(turn, owner.lblover->text().trimmed());
+    } else if (q.st().movenum != toldMovenum) {
+        text.clear();
+    }
+    toldTurns = turn.turns;
+    toldMovenum = q.st().movenum;
+    if (text != turnText) {
+        turnText = text;
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }

@@ -30,8 +30,8 @@ class BoardCursor : public QWidget {
     // the counts and the computer's latest turn. Runs whenever the event loop
     // is about to wait, so always after the handler that made the change.
     void announceChanges();
-    // What the computer did in its latest turn, in words; empty until it
-    // has moved.
+    // What the computer did in the turn that led to the shown position, in
+    // words; empty when the position came otherwise.
     QString lastTurnText() const { return turnText; }
 
   protected:
@@ -55,6 +55,7 @@ class BoardCursor : public QWidget {
     int toldComputer = -1;
     int toldPlayer = -1;
     int toldTurns = 0;
+    int toldMovenum = 0;
     QString turnText;
 };
 

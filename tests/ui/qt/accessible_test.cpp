@@ -162,6 +162,26 @@ TEST_F(AccessibleTest, TheBoardTellsTheComputersAnswer) {
     EXPECT_EQ(description(cx, cy), "the computer's light disc");
     EXPECT_EQ(board()->text(QAccessible::Description),
               "The computer played " + cell(cx, cy)->text(QAccessible::Name) + ".");
+    // A new game: no move of the computer led there.
+    key(Qt::Key_N, Qt::ControlModifier);
+    idle();
+    EXPECT_EQ(board()->text(QAccessible::Description), "");
+}
+
+struct TurnCase {
+    Quorb::TurnNote turn;
+    const char* result;
+    const char* told;
+};
+
+TEST(TurnDescription, TellsTheMoveThePassAndTheResult) {
+    const TurnCase cases[] = {
+        {{1, cellIndex(4, 3), false}, "", "The computer played d3."},
+        {{2, 0, true}, "", "The computer passed."},
+        {{3, cellIndex(8, 8), false}, "quorb wins", "The computer played h8. quorb wins"},
+        {{4, 0, false}, "you win", "you win"},
+    };
+    for (const TurnCase& c : cases) EXPECT_EQ(turnDescription(c.turn, c.result), c.told);
 }
 
 TEST_F(AccessibleTest, ACellsPressActionPlaysIt) {
