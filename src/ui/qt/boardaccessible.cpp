@@ -3,8 +3,6 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
 #include <array>
 
 #include "ui/qt/boardcursor.h"

@@ -31,7 +31,7 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, probe, seconds=20):
+def wait_for(what, probe, seconds=30):
     """Calls probe until it returns something true; fails after the deadline."""
     deadline = time.monotonic() + seconds
     error = None

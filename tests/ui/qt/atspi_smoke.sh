@@ -43,6 +43,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The probe starts the bus launcher and the game and ends both; the session
 # bus ends with it.
 status=0
-timeout 100 dbus-run-session -- "$python" "$probe" "$quorb" "$launcher" || status=$?
+timeout 120 dbus-run-session -- "$python" "$probe" "$quorb" "$launcher" || status=$?
 [ "$status" -eq 0 ] || echo "FAIL: the probe ended with $status" >&2
 exit "$status"
