@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 
 #include "ui/qt/boardaccessible.h"
@@ -74,7 +75,9 @@ void BoardCursor::focusInEvent(QFocusEvent*) {
 }
 
 void BoardCursor::focusOutEvent(QFocusEvent*) {
-    repaintCell(cx, cy);
+    // Later, from the event loop: the window also loses the focus while it
+    // is being destroyed, and then there is nothing left to repaint.
+    QTimer::singleShot(0, this, [this] { repaintCell(cx, cy); });
 }
 
 void BoardCursor::moveCursor(int x, int y) {
@@ -91,7 +94,7 @@ void BoardCursor::moveCursor(int x, int y) {
 
 void BoardCursor::activate(int x, int y) {
     moveCursor(x, y);
-    owner.mouseclick(cellLeft(cx), cellTop(cy));
+    owner.controller().mouseclick(cellLeft(cx), cellTop(cy));
 }
 
 void BoardCursor::keyPressEvent(QKeyEvent* event) {
