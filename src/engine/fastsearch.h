@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "engine/bits.h"
+#include "engine/nodecount.h"
 #include "game/state.h"
 #include "game/window.h"
 
@@ -31,7 +32,9 @@ class FastSearch {
     // value of ply 1. The board is not touched.
     std::int32_t searchroot(GameState& s, Window* progress);
 
-    std::uint64_t nodes = 0;
+    // Nodes of the last search; a search that would pass nodes.cap throws
+    // NodeLimitReached (the cap stays from search to search).
+    NodeCount nodes;
     int deepest = 0; // deepest ply the last search reached
 
     // The position table holds 2^kKnownBits entries.
