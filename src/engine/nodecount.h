@@ -14,26 +14,28 @@ struct NodeLimitReached : std::exception {
     const char* what() const noexcept override { return "search passed its node cap"; }
 };
 
-// Counts like an integer; counting past `cap` throws NodeLimitReached. The
-// uncapped search pays one well-predicted compare per node.
+// Counts like an integer; counting past `cap` throws NodeLimitReached. It
+// counts down what is left, so the uncapped search pays nothing but one
+// well-predicted branch on the flags of the count it makes anyway. Set
+// `cap` before the count is set to 0 for a search.
 class NodeCount {
   public:
     static constexpr std::uint64_t kNoCap = ~std::uint64_t{0};
     std::uint64_t cap = kNoCap;
 
     NodeCount& operator++() {
-        if (++count > cap) [[unlikely]]
+        if (--left == 0) [[unlikely]]
             stop();
         return *this;
     }
     NodeCount& operator=(std::uint64_t n) {
-        count = n;
+        left = cap + 1 - n; // modulo 2^64: without a cap, 0 is never reached
         return *this;
     }
-    operator std::uint64_t() const { return count; }
+    operator std::uint64_t() const { return cap + 1 - left; }
 
   private:
-    std::uint64_t count = 0;
+    std::uint64_t left = 0; // one more than the nodes the cap still allows
 
     // Out of line, so the counting stays small in the search's loops.
     [[noreturn, gnu::cold, gnu::noinline]] static void stop() { throw NodeLimitReached{}; }
