@@ -276,7 +276,7 @@ void Quorb::handover(int computercolor) {
     // the record. With fewer than three discs even -1 is too high; the turn
     // guards then stop play before the record runs out.
     const int empties = 64 - s.hdiscs - s.pdiscs;
-    s.movenum = std::max(-1, std::min(s.movenum, kLastEntry - 1 - empties));
+    s.movenum = std::max(-1, std::min(s.movenum, highestmovenum(empties) - 1));
     // Pass flags of the position before the edit say nothing about this one.
     s.hpass = 0;
     s.ppass = 0;
