@@ -11,6 +11,7 @@
 #include "engine/computer.h"
 #include "engine/eval.h"
 #include "engine/fastsearch.h"
+#include "engine/positions.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
@@ -41,8 +42,11 @@ struct TurnTime {
 // One game from the opening, driven through the same calls as the window.
 class BenchGame {
   public:
-    BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search) : rng(seed) {
+    BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search,
+              std::uint64_t maxnodes)
+        : rng(seed) {
         computer = search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g);
+        computer->capnodes(maxnodes);
         g.st.showlegal = 1;
         g.st.hintoff = 1;
         loadlevel(g.st, level);
@@ -106,7 +110,8 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             for (bool computeropens : {false, true}) {
                 const std::uint64_t seed =
                     options.seed + 1000 * level + 2 * game + (computeropens ? 1 : 0);
-                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr);
+                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr,
+                            options.maxnodes);
                 times.insert(times.end(), b.times.begin(), b.times.end());
                 f.nodes += b.nodes;
                 fnv(f.checksum, static_cast<std::int64_t>(b.checksum));
@@ -177,17 +182,16 @@ struct HardPosition {
 };
 
 void fill(GameState& s, std::mt19937_64& rng, int discs, int computershare) {
-    clearboard(s);
-    s.hdiscs = s.pdiscs = 0;
     int cells[64];
     for (int i = 0; i < 64; ++i) cells[i] = cellIndex(i / 8 + 1, i % 8 + 1);
     for (int i = 63; i > 0; --i)
         std::swap(cells[i], cells[rng() % static_cast<std::uint64_t>(i + 1)]);
+    int value[100]{};
     for (int i = 0; i < discs; ++i) {
         const bool computer = static_cast<int>(rng() % 100) < computershare;
-        s.board[cells[i]] = computer ? kComputer : kPlayer;
-        (computer ? s.hdiscs : s.pdiscs) += 1;
+        value[cells[i]] = computer ? kComputer : kPlayer;
     }
+    fillboard(s, [&](int x, int y) { return value[cellIndex(x, y)]; });
     initweights(s);
 }
 
@@ -246,25 +250,12 @@ Timed searchtimed(FastSearch& search, GameState& s) {
             search.deepest};
 }
 
-// The position as `quorb-engine move` reads it, to replay it alone.
+// The position as `quorb-engine move` reads it, to replay it alone. The
+// reply noted in an earlier turn only shows in the hint; it is left out.
 std::string asinput(const GameState& s) {
-    std::string t = "schedule";
-    for (int i = 1; i <= 11; ++i) {
-        t += ' ';
-        t += std::to_string(s.schedule[i]);
-    }
-    t += "\nmovenum ";
-    t += std::to_string(s.movenum);
-    const bool none = s.weights[cellIndex(1, 1)] == 0;
-    const bool late = s.weights[cellIndex(1, 1)] == 10;
-    t += "\nweights ";
-    t += none ? "none" : late ? "late" : "opening";
-    t += "\nboard\n";
-    for (int y = 1; y <= 8; ++y) {
-        for (int x = 1; x <= 8; ++x) t += static_cast<char>('0' + s.board[cellIndex(x, y)]);
-        t += '\n';
-    }
-    return t;
+    Position p = positionof(s);
+    p.notedx = p.notedy = 0;
+    return positiontext(p);
 }
 
 class HardGroup {
@@ -330,8 +321,10 @@ void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
 
 } // namespace
 
-std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress) {
+std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
+                                    std::uint64_t maxnodes) {
     static FastSearch search; // its position table is allocated once
+    search.nodes.cap = maxnodes;
     static GameState s;
     std::vector<HardFigures> out;
 

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodecount.h"
+
 namespace quorb::tools {
 
 struct BenchOptions {
     int games = 1; // games per level and per side that opens
     std::uint64_t seed = 20261214;
     bool plain = false; // the plain search instead of the game's own
+    // A search that would pass this many nodes throws NodeLimitReached.
+    std::uint64_t maxnodes = NodeCount::kNoCap;
 };
 
 // Figures of one level over all its games.
@@ -58,8 +62,10 @@ struct HardFigures {
 // at its deepest move numbers; level 8 positions whose ply-5 pass carries
 // the search to ply 16, from random boards, from games in which the player
 // starves the computer of moves and from boards set up after a random game;
-// and sparse setups with many legal moves.
-std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress);
+// and sparse setups with many legal moves. A search that would pass
+// `maxnodes` throws NodeLimitReached.
+std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
+                                    std::uint64_t maxnodes = NodeCount::kNoCap);
 
 void writehard(std::ostream& out, const std::vector<HardFigures>& figures);
 

@@ -9,9 +9,12 @@ namespace quorb::tools {
 class PlainSearcher : public Searcher {
   public:
     std::int32_t searchroot(GameState& s, Progress* progress) override {
-        return search.searchroot(s, progress);
+        const std::int32_t value = search.searchroot(s, progress);
+        if (search.abandoned) throw NodeLimitReached{};
+        return value;
     }
     std::uint64_t nodecount() const override { return search.nodes; }
+    void capnodes(std::uint64_t cap) override { search.nodelimit = cap; }
 
   private:
     RefSearch search;

@@ -1,20 +1,19 @@
-// quorb-engine: the computer player without the window.
-//   quorb-engine move         positions on standard input, a result block each
-//   quorb-engine perft N      leaf count N plies below the opening
-//   quorb-engine bench [G]    the seeded suite, G games per level and side
-//   quorb-engine bench compare [G]   the suite played by the game's search and
-//                             by the plain one, side by side
-//   quorb-engine bench hard   positions built to be slow
+// quorb-engine: the computer player without the window. `--help` tells
+// the commands, the position format and the exit codes.
 #include <charconv>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "engine/computer.h"
+#include "engine/position_reader.h"
 #include "game/perft.h"
 #include "tools/bench.h"
-#include "tools/headless_window.h"
-#include "tools/position_io.h"
 #include "tools/turn_runner.h"
+
+#ifndef QUORB_VERSION
+#error "the build defines QUORB_VERSION"
+#endif
 
 namespace {
 
@@ -22,40 +21,108 @@ using namespace quorb;
 using namespace quorb::tools;
 
 constexpr int kBadInput = 2;
+constexpr int kNodeCap = 3;
 
-int usage() {
-    std::cerr << "usage: quorb-engine move | perft N | bench [compare] [GAMES] | bench hard\n";
+constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] COMMAND
+The computer player of Quorb without the window.
+
+Commands:
+  move                   read positions from standard input and answer each
+                         with one computer's turn
+  perft N                count the positions N plies below the opening
+  bench [GAMES]          play the seeded suite, GAMES games (default 1) per
+                         level and opening side; per level the median and worst
+                         turn, nodes per second and a checksum of every move
+  bench compare [GAMES]  the same suite with the game's search and the plain
+                         one, side by side
+  bench hard             time positions built to be slow; the slowest of each
+                         group follows in the move format
+
+Options:
+  --max-nodes N  stop a search that would pass N nodes (move and bench): no
+                 move is given for it, see the exit status
+  --help         show this text and exit
+  --version      show the version and exit
+
+Positions for move: one "key value" per line, '#' starts a comment, and a
+blank line ends a position, which is answered at once:
+  level 4..9 | schedule T1 .. T11   one of them (level 8 as at start-up)
+  movenum M                         0 up to 61 less the empty cells (at least 0);
+                                    default 0
+  hpass 0|1, ppass 0|1              default 0
+  weights opening|late|none         default opening
+  noted X Y                         noted reply carried in; default 0 0
+  board                             then 8 rows, y = 1..8, of eight 0 (empty),
+                                    1 (computer) or 2 (player) for x = 1..8
+For example:
+  level 4
+  movenum 1
+  board
+  00000000
+  00000000
+  00020000
+  00022000
+  00021000
+  00000000
+  00000000
+  00000000
+Each answer is a block of "key value" lines (move X Y or none, flips, value,
+hint, noted, progress, outcome moved|pass|over, result, ppass, nodes, ms),
+blank lines between blocks. A position that is refused gets no block: its
+error, naming the line, goes to standard error at once, and the positions
+after it are still answered.
+
+Exit status:
+  0  done, every position answered
+  2  usage error, or a position refused
+  3  no position refused, but a search stopped at --max-nodes (move goes on
+     with the next position; bench stops)
+)";
+
+int usage(const std::string& why) {
+    std::cerr << "quorb-engine: " << why << "\nusage: quorb-engine [--max-nodes N] move | perft N "
+              << "| bench [compare] [GAMES] | bench hard\nTry 'quorb-engine --help'.\n";
     return kBadInput;
 }
 
-bool tonumber(const char* text, int& value) {
-    const std::string t = text;
+template <typename T> bool tonumber(std::string_view t, T& value) {
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     return ec == std::errc() && p == t.data() + t.size();
 }
 
-int move() {
+std::string capped(std::uint64_t cap) {
+    return "the search would pass " + std::to_string(cap) + " nodes (--max-nodes)";
+}
+
+int move(std::uint64_t cap) {
+    std::ios::sync_with_stdio(false);
     int status = 0;
     bool first = true;
-    for (const ParsedPosition& p : readpositions(std::cin)) {
+    PositionReader reader(std::cin);
+    for (ParsedPosition p; reader.next(p);) {
         if (!p.error.empty()) {
-            std::cerr << "quorb-engine: " << p.error << '\n';
+            std::cerr << "quorb-engine: " << p.error << std::endl;
             status = kBadInput;
             continue;
         }
-        HeadlessWindow win;
-        Game g(win);
-        Computer computer(g);
-        applyposition(p.input, g.st);
-        const TurnReport r = runturn(g, computer, win);
+        TurnReport r;
+        try {
+            r = answer(p.position, cap);
+        } catch (const NodeLimitReached&) {
+            std::cerr << "quorb-engine: position from line " << p.firstline << ": " << capped(cap)
+                      << "; no move given" << std::endl;
+            if (status == 0) status = kNodeCap;
+            continue;
+        }
         if (!first) std::cout << '\n';
         first = false;
         writereport(std::cout, r);
+        std::cout.flush();
     }
     return status;
 }
 
-int perftcommand(const char* arg) {
+int perftcommand(const std::string& arg) {
     int depth = 0;
     if (!tonumber(arg, depth) || depth < 0) {
         std::cerr << "quorb-engine: perft needs a depth of 0 or more\n";
@@ -67,39 +134,75 @@ int perftcommand(const char* arg) {
     return 0;
 }
 
-int bench(int argc, char** argv) {
+int bench(const std::vector<std::string>& args, std::uint64_t cap) {
     BenchOptions options;
-    int arg = 2;
-    const bool compare = argc > arg && std::string(argv[arg]) == "compare";
-    const bool hard = argc > arg && std::string(argv[arg]) == "hard";
+    options.maxnodes = cap;
+    std::size_t arg = 1;
+    const bool compare = args.size() > arg && args[arg] == "compare";
+    const bool hard = args.size() > arg && args[arg] == "hard";
     if (compare || hard) ++arg;
-    if (hard && argc > arg) return usage();
-    if (argc > arg + 1) return usage();
-    if (argc == arg + 1 && (!tonumber(argv[arg], options.games) || options.games < 1)) {
+    if (hard && args.size() > arg) return usage("bench hard takes no number of games");
+    if (args.size() > arg + 1) return usage("too many arguments");
+    if (args.size() == arg + 1 && (!tonumber(args[arg], options.games) || options.games < 1)) {
         std::cerr << "quorb-engine: bench needs a number of games of 1 or more\n";
         return kBadInput;
     }
-    if (hard) {
-        writehard(std::cout, runhardset(options.seed, std::cerr));
-        return 0;
+    try {
+        if (hard) {
+            writehard(std::cout, runhardset(options.seed, std::cerr, cap));
+            return 0;
+        }
+        const std::vector<LevelFigures> fast = runbench(options, std::cerr);
+        if (!compare) {
+            writebench(std::cout, fast);
+            return 0;
+        }
+        options.plain = true;
+        writecompare(std::cout, fast, runbench(options, std::cerr));
+    } catch (const NodeLimitReached&) {
+        std::cerr << "quorb-engine: " << capped(cap) << "; bench stopped\n";
+        return kNodeCap;
     }
-    const std::vector<LevelFigures> fast = runbench(options, std::cerr);
-    if (!compare) {
-        writebench(std::cout, fast);
-        return 0;
-    }
-    options.plain = true;
-    writecompare(std::cout, fast, runbench(options, std::cerr));
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return usage();
-    const std::string command = argv[1];
-    if (command == "move" && argc == 2) return move();
-    if (command == "perft" && argc == 3) return perftcommand(argv[2]);
-    if (command == "bench" && argc <= 4) return bench(argc, argv);
-    return usage();
+    std::vector<std::string> args;
+    std::uint64_t cap = NodeCount::kNoCap;
+    bool capgiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::cout << kHelp;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << "quorb-engine " << QUORB_VERSION << '\n';
+            return 0;
+        }
+        if (a == "--max-nodes" || a.starts_with("--max-nodes=")) {
+            std::string value = a.size() > 11 ? a.substr(12) : "";
+            if (a.size() == 11) {
+                if (i + 1 == argc) return usage("--max-nodes needs a number");
+                value = argv[++i];
+            }
+            if (!tonumber(value, cap) || cap == 0)
+                return usage("--max-nodes needs a number of 1 or more");
+            capgiven = true;
+            continue;
+        }
+        if (a.starts_with("--")) return usage("unknown option " + a);
+        args.push_back(a);
+    }
+    if (args.empty()) return usage("no command");
+    const std::string& command = args[0];
+    if (command == "move" && args.size() == 1) return move(cap);
+    if (command == "perft" && args.size() == 2) {
+        if (capgiven) return usage("perft does not search; --max-nodes does not apply");
+        return perftcommand(args[1]);
+    }
+    if (command == "bench") return bench(args, cap);
+    return usage("unknown command or wrong arguments");
 }

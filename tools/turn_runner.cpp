@@ -1,6 +1,7 @@
 #include "tools/turn_runner.h"
 
 #include <chrono>
+#include <memory>
 
 namespace quorb::tools {
 
@@ -30,6 +31,16 @@ TurnReport runturn(Game& g, Computer& computer, HeadlessWindow& win) {
     r.nodes = computer.lastnodes();
     r.ms = std::chrono::duration<double, std::milli>(stop - start).count();
     return r;
+}
+
+PositionTurn::PositionTurn(const Position& p, std::uint64_t cap) {
+    setposition(g.st, p);
+    computer.capnodes(cap);
+}
+
+TurnReport answer(const Position& p, std::uint64_t cap) {
+    // The game state is large: on the heap, not the stack.
+    return std::make_unique<PositionTurn>(p, cap)->run();
 }
 
 } // namespace quorb::tools

@@ -17,6 +17,7 @@ struct Computer::Impl : Searcher {
         return fast.searchroot(s, progress);
     }
     std::uint64_t nodecount() const override { return fast.nodes; }
+    void capnodes(std::uint64_t cap) override { fast.nodes.cap = cap; }
 };
 
 Computer::Computer(Game& game) : g(game), impl(std::make_unique<Impl>()) {}
@@ -27,6 +28,10 @@ Computer::Computer(Game& game, Searcher& search) : Computer(game) {
 
 // Out of line, where Impl is complete.
 Computer::~Computer() = default;
+
+void Computer::capnodes(std::uint64_t cap) {
+    impl->search->capnodes(cap);
+}
 
 std::int32_t Computer::lastvalue() const {
     return impl->value;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/nodecount.h"
 #include "engine/progress.h"
 #include "game/game.h"
 
@@ -16,6 +17,8 @@ class Searcher {
     virtual ~Searcher() = default;
     virtual std::int32_t searchroot(GameState& s, Progress* progress) = 0;
     virtual std::uint64_t nodecount() const = 0;
+    // A search that would pass `cap` nodes throws NodeLimitReached.
+    virtual void capnodes(std::uint64_t cap) = 0;
 };
 
 class Computer {
@@ -30,6 +33,11 @@ class Computer {
 
     // Ends the game, passes, or searches and plays the computer's move.
     void computermove();
+
+    // For tools: every later search that would pass `cap` nodes throws
+    // NodeLimitReached out of computermove, leaving the game half-way through
+    // the turn; the caller must then throw that game away.
+    void capnodes(std::uint64_t cap);
 
     // Figures of the last search, for tools and tests.
     std::int32_t lastvalue() const; // plybest[1] of the last search

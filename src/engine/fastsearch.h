@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "engine/bits.h"
+#include "engine/nodecount.h"
 #include "engine/progress.h"
 #include "game/state.h"
 
@@ -42,7 +43,9 @@ class FastSearch {
     // best value of ply 1. The board is not touched.
     std::int32_t searchroot(GameState& s, Progress* progress);
 
-    std::uint64_t nodes = 0;
+    // Nodes of the last search; a search that would pass nodes.cap throws
+    // NodeLimitReached (the cap stays from search to search).
+    NodeCount nodes;
     int deepest = 0; // deepest ply the last search reached
 
     // The position table holds 2^kKnownBits entries.

@@ -5,7 +5,7 @@ namespace quorb {
 namespace {
 
 // Thresholds [1]..[11] of levels 4..7 and 9; level 8 has only its first.
-constexpr std::int32_t kRows[6][11] = {
+constexpr Thresholds kRows[6] = {
     {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70},  // 4 "Amateur"
     {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70},   // 5 "Expert"
     {0, 1, 1, 35, 43, 45, 45, 45, 45, 45, 70},    // 6 "Master"
@@ -15,11 +15,20 @@ constexpr std::int32_t kRows[6][11] = {
 };
 
 void writerow(GameState& s, int level) {
-    const auto& row = kRows[level - 4];
-    for (int i = 1; i <= 11; ++i) s.schedule[i] = row[i - 1];
+    setthresholds(s, kRows[level - 4]);
 }
 
 } // namespace
+
+Thresholds thresholds(const GameState& s) {
+    Thresholds t{};
+    for (int i = 1; i <= 11; ++i) t[i - 1] = s.schedule[i];
+    return t;
+}
+
+void setthresholds(GameState& s, const Thresholds& t) {
+    for (int i = 1; i <= 11; ++i) s.schedule[i] = t[i - 1];
+}
 
 bool loadlevel(GameState& s, int level) {
     if (level < 4 || level > 9) return false;

@@ -1,9 +1,18 @@
 // Level schedules: eleven move-number thresholds per level.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "game/state.h"
 
 namespace quorb {
+
+// A level's eleven thresholds, schedule[1] first.
+using Thresholds = std::array<std::int32_t, 11>;
+
+Thresholds thresholds(const GameState& s);
+void setthresholds(GameState& s, const Thresholds& t);
 
 // Writes the thresholds of `level` into s.schedule and sets s.level.
 // Level 8 writes schedule[1] only, keeping the other ten. Returns false and

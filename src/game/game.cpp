@@ -10,6 +10,7 @@ void Game::showcounts() {
 }
 
 void Game::drawboard() {
+    hintcell = 0;
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int v = st.board[cellIndex(x, y)];
@@ -37,6 +38,18 @@ void Game::hinton() {
     // A pass leaves the hint at (1, -1): drawn above the board, off the
     // client area, and never used to index anything.
     win.drawImage(4, cellLeft(st.hintx), cellTop(st.hinty));
+    hintcell = isPlayingCell(st.hintx, st.hinty) ? cellIndex(st.hintx, st.hinty) : 0;
+}
+
+bool Game::legalshown(int x, int y) const {
+    if (!isPlayingCell(x, y) || st.showlegal != 1 || st.setupmode == 1) return false;
+    // The same turn test as playermove: a marker the player cannot play is no move.
+    if (st.movenum > 0 && (!inRecord(st.movenum) || st.ptomove[st.movenum] == 0)) return false;
+    return st.legalmap[x][y] == 1 && st.board[cellIndex(x, y)] == kEmpty;
+}
+
+bool Game::hintshown(int x, int y) const {
+    return isPlayingCell(x, y) && hintcell == cellIndex(x, y);
 }
 
 void Game::sethint(bool available) {

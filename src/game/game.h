@@ -50,6 +50,16 @@ class Game {
     void setcolorcommands(bool enabled); // "Invert discs" and "Switch colors"
     void showpass(bool shown);           // the PASS button
     void showresult();                   // both counts, then who won, from the counts
+
+    // What the board marks on cell (x, y), for screen readers: one of the
+    // player's legal moves while "Show moves" is on and the shown position is
+    // the player's to play, and the hint marker until the board is repainted.
+    bool legalshown(int x, int y) const;
+    bool hintshown(int x, int y) const;
+
+  private:
+    // Cell the hint marker was last painted on; 0 once drawboard covers it.
+    int hintcell = 0;
 };
 
 } // namespace quorb

@@ -47,6 +47,10 @@ void initdiscs(GameState& s, bool inverted) {
     s.board[cellIndex(4, 5)] = anti;
 }
 
+void setboard(GameState& s, const BoardRows& rows) {
+    fillboard(s, [&](int x, int y) { return rows[y - 1][x - 1] - '0'; });
+}
+
 void resetstate(GameState& s, bool inverted) {
     s.hcolor = 1;
     s.pcolor = 2;

@@ -6,8 +6,10 @@
 // every walk in any of the eight directions stops on it without a bounds test.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace quorb {
 
@@ -29,6 +31,13 @@ constexpr bool isPlayingCell(int x, int y) {
 }
 constexpr bool inRecord(int m) {
     return m >= 0 && m <= kLastEntry;
+}
+// The highest movenum a computer's turn can start from with `empties` empty
+// cells: every disc still to come needs its own record entry. The setup
+// hand-over brings movenum down into this range; with fewer than three
+// discs it can only start from 0.
+constexpr int highestmovenum(int empties) {
+    return std::max(0, kLastEntry - empties);
 }
 
 using Board = std::array<std::int32_t, 100>;
@@ -95,5 +104,26 @@ void initweights(GameState& s);
 void initdiscs(GameState& s, bool inverted);
 // The game-state part of a new game.
 void resetstate(GameState& s, bool inverted);
+
+// Any position: clearboard, then every playing cell from cell(x, y), asked
+// in scan order (x outer, y inner), and the two counts from what it gave.
+template <typename Cell> void fillboard(GameState& s, Cell cell) {
+    clearboard(s);
+    s.hdiscs = s.pdiscs = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int v = cell(x, y);
+            s.board[cellIndex(x, y)] = v;
+            s.hdiscs += v == kComputer;
+            s.pdiscs += v == kPlayer;
+        }
+    }
+}
+
+// Rows y = 1..8 of a board, each eight characters '0', '1' or '2' for x = 1..8.
+using BoardRows = std::array<std::string_view, 8>;
+
+// fillboard from rows.
+void setboard(GameState& s, const BoardRows& rows);
 
 } // namespace quorb

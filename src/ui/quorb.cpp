@@ -101,11 +101,28 @@ void Quorb::leavesetup() {
 }
 
 void Quorb::passmove() {
-    if (playerpasses(st())) computer.computermove();
+    if (playerpasses(st())) computerturn();
+}
+
+void Quorb::computerturn() {
+    GameState& s = st();
+    const int before = s.movenum;
+    computer.computermove();
+    turnnote.turns += 1;
+    const bool played = s.movenum > before && isPlayingCell(s.movecell / 10, s.movecell % 10) &&
+                        s.board[s.movecell] == kComputer;
+    turnnote.cell = played ? s.movecell : 0;
+    // Every turn ends with the player's legal moves rebuilt: with one left,
+    // the computer passed; with none, the game is over.
+    bool playerCanMove = false;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) playerCanMove |= s.legalmap[x][y] == 1;
+    }
+    turnnote.passed = !played && playerCanMove;
 }
 
 void Quorb::chmove() {
-    if (switchcolors(game)) computer.computermove();
+    if (switchcolors(game)) computerturn();
 }
 
 void Quorb::newgame() {
@@ -206,7 +223,7 @@ void Quorb::mouseclick(int X, int Y) {
         return;
     }
     game.playermove();
-    if (s.pmoved == 1) computer.computermove();
+    if (s.pmoved == 1) computerturn();
 }
 
 void Quorb::setuppress() {
@@ -259,13 +276,13 @@ void Quorb::handover(int computercolor) {
     // the record. With fewer than three discs even -1 is too high; the turn
     // guards then stop play before the record runs out.
     const int empties = 64 - s.hdiscs - s.pdiscs;
-    s.movenum = std::max(-1, std::min(s.movenum, kLastEntry - 1 - empties));
+    s.movenum = std::max(-1, std::min(s.movenum, highestmovenum(empties) - 1));
     // Pass flags of the position before the edit say nothing about this one.
     s.hpass = 0;
     s.ppass = 0;
     assert(inRecord(s.movenum + 1));
     game.recordmove();
-    computer.computermove();
+    computerturn();
 }
 
 void Quorb::whiteClick() {

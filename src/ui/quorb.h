@@ -31,6 +31,16 @@ class Quorb {
     Computer computer;
     GameState& st() { return game.st; }
 
+    // What the computer's latest turn did, for screen readers: how many
+    // turns it has had, and the cell it played (0 when it passed or the game
+    // ended).
+    struct TurnNote {
+        int turns = 0;
+        int cell = 0;
+        bool passed = false;
+    };
+    const TurnNote& lastturn() const { return turnnote; }
+
     // Handlers, named as the window's events and commands.
     void passmove();
     void chmove();
@@ -60,6 +70,10 @@ class Quorb {
 
   private:
     LevelStore& store;
+    TurnNote turnnote;
+
+    // The computer's turn, noted in turnnote.
+    void computerturn();
 
     // Shows or hides the five setup controls, in their fixed order.
     void showsetupcontrols(bool visible);

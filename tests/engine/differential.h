@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/fastsearch.h"
+#include "engine/positions.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
@@ -31,16 +32,13 @@ inline Outcome outcomeOf(const GameState& s, std::int32_t value) {
     return o;
 }
 
+// The position in the text form `quorb-engine move` reads (the weights only
+// roughly: their stage is told by one corner), with what that leaves out.
 inline std::string describe(const GameState& s) {
     std::ostringstream out;
-    out << "movenum " << s.movenum << " evalmode " << s.evalmode << " noted " << s.notedx << ","
-        << s.notedy << "\nschedule";
-    for (int i = 1; i <= 11; ++i) out << ' ' << s.schedule[i];
-    out << "\nweights corner " << s.weights[11] << " x " << s.weights[22] << "\nboard\n";
-    for (int y = 1; y <= 8; ++y) {
-        for (int x = 1; x <= 8; ++x) out << s.board[cellIndex(x, y)];
-        out << '\n';
-    }
+    out << "# evalmode " << s.evalmode << ", weights corner " << s.weights[11] << " x "
+        << s.weights[22] << '\n'
+        << positiontext(positionof(s));
     return out.str();
 }
 

@@ -72,15 +72,10 @@ bool setupBoard(GameState& s, std::mt19937_64& rng) {
     resetstate(s, false);
     loadRandomLevel(s, rng);
     const int fill = static_cast<int>(rng() % 100);
-    s.hdiscs = s.pdiscs = 0;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const int r = static_cast<int>(rng() % 100);
-            const int v = r < fill ? static_cast<int>(1 + rng() % 2) : 0;
-            s.board[cellIndex(x, y)] = v;
-            s.hdiscs += v == kComputer;
-            s.pdiscs += v == kPlayer;
-        }
+    fillboard(s, [&](int, int) {
+        const int r = static_cast<int>(rng() % 100);
+        return r < fill ? static_cast<int>(1 + rng() % 2) : 0;
+    });
     s.movenum = s.hdiscs + s.pdiscs - 4 + static_cast<int>(rng() % 3) - 1;
     if (s.movenum < 0) s.movenum = static_cast<int>(rng() % 3);
     if (rng() % 3 == 0) s.movenum = static_cast<int>(rng() % 61);
@@ -140,16 +135,11 @@ void cascade(std::uint64_t seed, Tally& tally) {
     loadlevel(s, 8);
     const int empty = 10 + static_cast<int>(rng() % 8);
     const int share = 2 + static_cast<int>(rng() % 10);
-    s.hdiscs = s.pdiscs = 0;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const int v = static_cast<int>(rng() % 64) < empty    ? kEmpty
-                          : static_cast<int>(rng() % 100) < share ? kComputer
-                                                                  : kPlayer;
-            s.board[cellIndex(x, y)] = v;
-            s.hdiscs += v == kComputer;
-            s.pdiscs += v == kPlayer;
-        }
+    fillboard(s, [&](int, int) {
+        return static_cast<int>(rng() % 64) < empty    ? kEmpty
+               : static_cast<int>(rng() % 100) < share ? kComputer
+                                                       : kPlayer;
+    });
     s.movenum = s.hdiscs + s.pdiscs - 4;
     initweights(s);
     if (s.hdiscs == 0 || s.pdiscs == 0 || s.hdiscs + s.pdiscs == 64) return;

@@ -1,26 +1,17 @@
 // Positions for engine tests, written as board diagrams.
 #pragma once
 
-#include <array>
 #include <string>
 
-#include "game/state.h"
+#include "engine/positions.h"
 #include "support/recording_window.h"
 
 namespace quorb::test {
 
-enum class Weights { opening, late, none };
+using Weights = WeightStage;
 
 // Rows y = 1..8, each eight characters for x = 1..8 in cell coding (0, 1, 2).
-using Diagram = std::array<const char*, 8>;
-
-inline void setweights(GameState& s, Weights w) {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = 0;
-    if (w == Weights::opening) initweights(s);
-    if (w == Weights::late)
-        for (int c : {11, 18, 81, 88}) s.weights[c] = 10;
-}
+using Diagram = BoardRows;
 
 // The two worked endgames: A at movenum 54, B at movenum 57, late weights.
 inline const Diagram kEndgameA = {"02001111", "12201111", "12122111", "12211121",
@@ -31,7 +22,7 @@ inline const Diagram kEndgameB = {"11112211", "22222220", "02222222", "11222222"
 // Board, counts, movenum and weights from a diagram; everything else as at
 // start-up.
 inline void setposition(GameState& s, const Diagram& rows, int movenum, Weights w) {
-    setBoard(s, rows);
+    setboard(s, rows);
     s.movenum = movenum;
     setweights(s, w);
 }

@@ -8,13 +8,7 @@
 namespace quorb {
 namespace {
 
-using Row = std::array<std::int32_t, 11>;
-
-Row thresholds(const GameState& s) {
-    Row r{};
-    for (int i = 1; i <= 11; ++i) r[i - 1] = s.schedule[i];
-    return r;
-}
+using Row = Thresholds;
 
 struct LoadCase {
     int before; // level loaded first (0: none, start-up)

@@ -1,47 +1,41 @@
-// Feeds every file of the corpus folders named on the command line to a fuzz
-// target, so the ordinary test build replays the committed corpus without
-// libFuzzer. Fails (by the target's own abort) on the first input that breaks
-// an invariant.
+// Feeds every file named on the command line, or found in a folder named
+// there, to the fuzz target once: the committed corpus as an ordinary test.
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
-int main(int argc, char* argv[]) {
+int main(int argc, char** argv) {
     namespace fs = std::filesystem;
-    std::vector<fs::path> inputs;
+    std::vector<fs::path> files;
     for (int i = 1; i < argc; ++i) {
-        if (fs::is_directory(argv[i])) {
-            for (const auto& e : fs::directory_iterator(argv[i]))
-                if (e.is_regular_file()) inputs.push_back(e.path());
+        const fs::path arg = argv[i];
+        if (fs::is_directory(arg)) {
+            for (const auto& e : fs::recursive_directory_iterator(arg))
+                if (e.is_regular_file()) files.push_back(e.path());
         } else {
-            inputs.emplace_back(argv[i]);
+            files.push_back(arg);
         }
     }
-    // In a fixed order, so a failure names the same input every time.
-    std::sort(inputs.begin(), inputs.end());
-    if (inputs.empty()) {
-        std::cerr << "no inputs\n";
-        return 1;
-    }
-    for (const auto& p : inputs) {
-        std::ifstream in(p, std::ios::binary);
+    std::sort(files.begin(), files.end());
+    for (const fs::path& f : files) {
+        std::ifstream in(f, std::ios::binary);
         if (!in) {
-            std::cerr << "cannot read " << p << "\n";
+            std::fprintf(stderr, "replay: cannot read %s\n", f.c_str());
             return 1;
         }
-        const std::string data{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        std::cout << p.filename().string() << std::endl;
-        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(data.data()), data.size());
+        const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+        // A copy of its own, as libFuzzer gives, so reads past the end are caught.
+        std::vector<std::uint8_t> data(bytes.begin(), bytes.end());
+        LLVMFuzzerTestOneInput(data.data(), data.size());
     }
-    std::cout << inputs.size() << " inputs replayed\n";
-    return 0;
+    std::printf("replayed %zu inputs\n", files.size());
+    // A corpus that went missing must not pass as replayed.
+    return files.empty() ? 1 : 0;
 }

@@ -135,8 +135,8 @@ TEST_F(Record, RestoreShowsPassWhenThePlayerCannotMove) {
     // Entry 3: a position in which the player has no move.
     s.movenum = 4;
     s.histlen = 4;
-    test::setBoard(s, {"11111111", "11111111", "11111111", "11111111", "11111111", "11111111",
-                       "11111112", "11111110"});
+    setboard(s, {"11111111", "11111111", "11111111", "11111111", "11111111", "11111111", "11111112",
+                 "11111110"});
     s.histboard[3] = s.board;
     s.histdiscs[3][0] = s.hdiscs;
     s.histdiscs[3][1] = s.pdiscs;

@@ -9,8 +9,6 @@
 namespace quorb {
 namespace {
 
-using test::setBoard;
-
 struct ScanResult {
     int flipnext, blocked;
     std::vector<int> flips;
@@ -63,7 +61,7 @@ TEST(Rules, OpeningMovesAndFlipsForBothSides) {
 
 TEST(Rules, RunWithoutClosingDiscIsDroppedAndGroupsFollowDirectionOrder) {
     GameState s;
-    setBoard(s, {"00000000", //
+    setboard(s, {"00000000", //
                  "00000000", //
                  "00000000", //
                  "00101200", // (3,4) and (5,4) the computer's, (6,4) the player's
@@ -79,7 +77,7 @@ TEST(Rules, RunWithoutClosingDiscIsDroppedAndGroupsFollowDirectionOrder) {
 
 TEST(Rules, EdgeRunsAndIsolatedCells) {
     GameState s;
-    setBoard(s, {"00000000", //
+    setboard(s, {"00000000", //
                  "00000000", //
                  "22100000", //
                  "00000000", //
@@ -98,7 +96,7 @@ TEST(Rules, EdgeRunsAndIsolatedCells) {
     EXPECT_EQ(r.flipnext, 1);
     EXPECT_EQ(r.blocked, 8);
 
-    setBoard(s, {"10000000", //
+    setboard(s, {"10000000", //
                  "02000000", //
                  "00200000", //
                  "00000000", //
@@ -119,21 +117,21 @@ TEST(Rules, CheckppassVisitsEveryCell) {
     EXPECT_EQ(s.scancell, 88);
 
     // Full board.
-    std::array<const char*, 8> full{};
+    BoardRows full{};
     full.fill("12121212");
-    setBoard(s, full);
+    setboard(s, full);
     s.ppass = 0;
     checkppass(s);
     EXPECT_EQ(s.ppass, 1);
 
     // Empty cells, but none is a legal player move (no computer disc at all).
-    setBoard(s, {"22200000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000",
+    setboard(s, {"22200000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000",
                  "00000002"});
     checkppass(s);
     EXPECT_EQ(s.ppass, 1);
 
     // The only legal move is in the last column: the loop must not stop early.
-    setBoard(s, {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000012",
+    setboard(s, {"00000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000012",
                  "00000000"});
     s.ppass = 1;
     checkppass(s);
@@ -154,12 +152,12 @@ TEST(Rules, PerftMatchesKnownCounts) {
 TEST(Rules, PerftCountsPassesAndNotFinishedGames) {
     GameState s;
     // The player (2) can take (1,3) and then nobody can move.
-    setBoard(s, {"20000000", "10000000", "00000000", "00000000", "00000000", "00000000", "00000000",
+    setboard(s, {"20000000", "10000000", "00000000", "00000000", "00000000", "00000000", "00000000",
                  "00000000"});
     EXPECT_EQ(perft(s, 1), 1u);
     EXPECT_EQ(perft(s, 2), 0u); // the game is over after one ply
     // The player cannot move, the computer can: the pass is a ply.
-    setBoard(s, {"10000000", "20000000", "00000000", "00000000", "00000000", "00000000", "00000000",
+    setboard(s, {"10000000", "20000000", "00000000", "00000000", "00000000", "00000000", "00000000",
                  "00000000"});
     EXPECT_EQ(perft(s, 1), 1u);
     EXPECT_EQ(perft(s, 2), 1u);

@@ -76,19 +76,4 @@ class RecordingWindow : public Window {
     static int idx(Control c) { return static_cast<int>(c); }
 };
 
-// Reads a board from eight rows of eight characters '0', '1', '2' (row y = 1
-// first, column x = 1 first) into s.board with its frame, and sets the counts.
-inline void setBoard(GameState& s, const std::array<const char*, 8>& rows) {
-    clearboard(s);
-    s.hdiscs = s.pdiscs = 0;
-    for (int y = 1; y <= 8; ++y) {
-        for (int x = 1; x <= 8; ++x) {
-            const int v = rows[y - 1][x - 1] - '0';
-            s.board[cellIndex(x, y)] = v;
-            s.hdiscs += v == kComputer;
-            s.pdiscs += v == kPlayer;
-        }
-    }
-}
-
 } // namespace quorb::test

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/schedule.h"
 #include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {
 
-using Schedule = std::array<std::int32_t, 11>;
-
-Schedule scheduleOf(const GameState& s) {
-    Schedule out{};
-    for (int i = 1; i <= 11; ++i) out[i - 1] = s.schedule[i];
-    return out;
-}
+using Schedule = Thresholds;
 
 constexpr Schedule kAmateur = {0, 29, 39, 43, 45, 46, 46, 46, 46, 70, 70};
 constexpr Schedule kExpert = {0, 1, 32, 39, 44, 45, 45, 45, 45, 45, 70};
@@ -85,7 +80,7 @@ TEST_P(StartLevel, ReadsWritesBackLoadsAndChecks) {
     start(c.stored);
     EXPECT_EQ(s.level, c.level);
     EXPECT_EQ(store.written, std::vector<int>{c.level});
-    EXPECT_EQ(scheduleOf(s), c.schedule);
+    EXPECT_EQ(thresholds(s), c.schedule);
     for (Control item : kLevelItems)
         EXPECT_EQ(win.isChecked(item), c.item == item) << controlName(item);
 }
@@ -136,7 +131,7 @@ TEST_F(Controller, LevelItemsLoadTheirThresholdsCheckOneItemAndWriteNothing) {
         SCOPED_TRACE(controlName(c.item));
         (q.*c.handler)();
         EXPECT_EQ(s.level, c.level);
-        EXPECT_EQ(scheduleOf(s), c.schedule);
+        EXPECT_EQ(thresholds(s), c.schedule);
         for (Control item : kLevelItems) EXPECT_EQ(win.isChecked(item), item == c.item);
     }
     EXPECT_EQ(store.written, std::vector<int>{4});
@@ -150,7 +145,7 @@ TEST_F(Controller, Fun1KeepsTheOtherThresholdsOfThePreviousLevel) {
     q.Fun11Click();
     Schedule expected = kExpert;
     expected[0] = 70;
-    EXPECT_EQ(scheduleOf(s), expected);
+    EXPECT_EQ(thresholds(s), expected);
     EXPECT_EQ(s.level, 8);
     EXPECT_TRUE(win.isChecked(Control::Fun11));
     EXPECT_FALSE(win.isChecked(Control::Master1));
@@ -158,7 +153,7 @@ TEST_F(Controller, Fun1KeepsTheOtherThresholdsOfThePreviousLevel) {
     q.Fun11Click();
     expected = kFun2;
     expected[0] = 70;
-    EXPECT_EQ(scheduleOf(s), expected);
+    EXPECT_EQ(thresholds(s), expected);
 }
 
 TEST_F(Controller, AnUnknownStoredLevelIsWrittenBackByNewGameUntilOneIsPicked) {
@@ -466,7 +461,7 @@ TEST_F(Controller, PassDoesNothingWhileThePlayerCanMove) {
 TEST_F(Controller, PassHandsTheTurnToTheComputerWithoutASnapshot) {
     start();
     // The player (2) cannot flank the corner disc; the computer takes (3,1).
-    setBoard(s, {"12000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000",
+    setboard(s, {"12000000", "00000000", "00000000", "00000000", "00000000", "00000000", "00000000",
                  "00000000"});
     s.movenum = 20;
     s.histlen = 20;

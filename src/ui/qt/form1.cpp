@@ -17,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <map>
 
+#include "ui/qt/boardaccessible.h"
+#include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/texts.h"
@@ -99,7 +101,10 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     }
 
     quorb = std::make_unique<Quorb>(*this, *store);
+    // Keyboard play and screen readers; the board comes last in the tab chain.
+    new BoardCursor(*this);
     constructed_ = quorb->construct();
+    describeControls(*this);
     // Until the first activation, watch for the first input: if that comes
     // first (no window manager gave the focus at start-up), the activation
     // it brings is no longer the start-up one.

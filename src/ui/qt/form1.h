@@ -130,6 +130,8 @@ class TForm1 : public QMainWindow, public Window {
 
   private:
     friend class ClientArea;
+    // The keyboard cursor shows its frame through flush.
+    friend class BoardCursor;
 
     void buildControls();
     void buildMenu();

@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     QApplication app(argc, argv);
+    // Lets the desktop match the window to its entry and icon (Wayland's app ID).
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORB_APP_ID));
     // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English
     // when none of them names a language the game ships.
     quorb::installDesktopLanguage(app);

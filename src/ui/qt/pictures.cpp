@@ -123,11 +123,18 @@ QImage buttonGlyph(Disc disc) {
     return img;
 }
 
-QImage programIcon() {
-    QImage img(kIconSize, kIconSize, QImage::Format_ARGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
+namespace {
+
+// The opening discs: hollow upper left and lower right, filled otherwise.
+template <class Rect> void drawDiscs(QPainter& p, const Rect (&discs)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        p.setBrush(i == 1 || i == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        p.drawEllipse(discs[i]);
+    }
+}
+
+// The icon on its 32-pixel grid: the painter's transform gives the size.
+void drawIcon(QPainter& p) {
     p.setPen(QPen(Qt::black, 1));
     // Strokes of "quorb", each letter a little off the line as if by hand.
     const auto stroke = [&p](std::initializer_list<QPoint> pts, int dy) {
@@ -143,13 +150,53 @@ QImage programIcon() {
     stroke({{19, 4}, {19, 10}}, 1);                                              // r
     stroke({{19, 6}, {20, 5}, {22, 4}}, 1);
     stroke({{24, 1}, {24, 10}, {26, 10}, {28, 9}, {28, 6}, {26, 5}, {24, 6}}, 0); // b
-    // The opening discs: hollow upper left and lower right, filled otherwise.
     const QRect discs[] = {{9, 17, 6, 6}, {17, 17, 6, 6}, {9, 25, 6, 6}, {17, 25, 6, 6}};
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(i == 1 || i == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-        p.drawEllipse(discs[i]);
+    drawDiscs(p, discs);
+}
+
+// Below 24 pixels the letters would blur into grey, so the small icons show
+// the four opening discs alone, filling the square.
+void drawSmallIcon(QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    const QRectF discs[] = {
+        {1.5, 1.5, 13, 13}, {17.5, 1.5, 13, 13}, {1.5, 17.5, 13, 13}, {17.5, 17.5, 13, 13}};
+    drawDiscs(p, discs);
+}
+
+constexpr int kSmallIconBelow = 24;
+
+// Outside the 32-pixel drawing a grid point stands for the centre of its
+// pixel, as the aliased pen puts it, and the strokes are smoothed.
+void toContinuousGrid(QPainter& p, double scale) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
+    p.translate(0.5, 0.5);
+}
+
+} // namespace
+
+QImage programIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    if (size == kIconSize) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        drawIcon(p);
+    } else if (size < kSmallIconBelow) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.scale(static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
+        drawSmallIcon(p);
+    } else {
+        toContinuousGrid(p, static_cast<double>(size) / kIconSize);
+        drawIcon(p);
     }
     return img;
+}
+
+void paintScalableIcon(QPainter& p) {
+    p.fillRect(QRect(0, 0, kIconSize, kIconSize), Qt::white);
+    toContinuousGrid(p, 1);
+    drawIcon(p);
 }
 
 } // namespace quorb

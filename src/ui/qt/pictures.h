@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+
 namespace quorb {
 
 inline constexpr int kCellSize = 49;
@@ -30,7 +32,14 @@ QImage discCell(QColor frame, QColor ground, Disc disc);
 // 32-pixel disc (or none).
 QImage buttonGlyph(Disc disc);
 
-// The program icon: "quorb" in hand-drawn letters above the four opening discs.
-QImage programIcon();
+// The program icon: "quorb" in hand-drawn letters above the four opening discs,
+// `size` pixels square. At 32 pixels it is drawn pixel by pixel, black on
+// white; at other sizes the same strokes are scaled and smoothed, and below
+// 24 pixels only the discs are left, filling the square.
+QImage programIcon(int size = kIconSize);
+
+// The icon's drawing on a 32-unit square, for painters that record shapes
+// rather than pixels (the scalable icon).
+void paintScalableIcon(QPainter& p);
 
 } // namespace quorb

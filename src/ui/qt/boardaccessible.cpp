@@ -1,0 +1,257 @@
+#include "ui/qt/boardaccessible.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <array>
+
+#include "ui/qt/boardcursor.h"
+#include "ui/qt/form1.h"
+
+namespace quorb {
+
+// ---- Texts -----------------------------------------------------------------
+
+QString cellName(int x, int y) {
+    return QString(QChar('a' + x - 1)) + QString::number(y);
+}
+
+QString cellDescription(const Game& game, int x, int y) {
+    const GameState& s = game.st;
+    const int v = s.board[cellIndex(x, y)];
+    QString text;
+    if (v == kComputer || v == kPlayer) {
+        const bool light = (v == kComputer ? s.hcolor : s.pcolor) == 1;
+        if (v == kPlayer) {
+            text = light ? "your light disc" : "your dark disc";
+        } else {
+            text = light ? "the computer's light disc" : "the computer's dark disc";
+        }
+    } else {
+        text = "empty";
+    }
+    if (game.legalshown(x, y)) text += QString(", ") + "legal move";
+    if (game.hintshown(x, y)) text += QString(", ") + "hint";
+    return text;
+}
+
+QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
+    QString text;
+    if (turn.cell != 0) {
+        text = QString("The computer played %1.").arg(cellName(turn.cell / 10, turn.cell % 10));
+    } else if (turn.passed) {
+        text = "The computer passed.";
+    }
+    if (!result.isEmpty()) text = text.isEmpty() ? result : text + ' ' + result;
+    return text;
+}
+
+namespace {
+
+const char* const kBoardName = "Board";
+
+struct ControlText {
+    const char* object;
+    const char* name;
+    const char* description;
+};
+
+// Captions such as "|<" or an empty picture button say nothing to a
+// listener; these do. A label's name takes its text for %1.
+const ControlText kControlTexts[] = {
+    {"putwhite", "Light disc", "Setup: pressed cells get a light disc"},
+    {"putblack", "Dark disc", "Setup: pressed cells get a dark disc"},
+    {"putnothing", "Empty cell", "Setup: pressed cells are emptied"},
+    {"lblhdisc", "Computer's discs: %1", "How many discs the computer has"},
+    {"lblpdisc", "Your discs: %1", "How many discs you have"},
+    {"startposition", "First position", "Go back to the first position of the game"},
+    {"Back", "Take back", "Take back one move"},
+    {"mforw", "Forward", "Step forward one move"},
+    {"endposition", "Last position", "Go to the last position of the game"},
+    {"Hintb", "Hint", "Mark the move the computer expects from you"},
+    {"btnpass", "Pass", "You have no legal move: let the computer move again"},
+    {"moveprogress", "Computer thinking", "How far the computer's search has got"},
+    {"white", "Computer takes white", "Leave setup; the computer moves first with the light discs"},
+    {"black", "Computer takes black", "Leave setup; the computer moves first with the dark discs"},
+};
+
+// ---- The board -------------------------------------------------------------
+
+class BoardAccessible;
+
+class CellAccessible : public QAccessibleInterface,
+                       public QAccessibleTableCellInterface,
+                       public QAccessibleActionInterface {
+  public:
+    CellAccessible(BoardCursor* board, int x, int y) : board(board), x(x), y(y) {}
+
+    bool isValid() const override { return board; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board ? board->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!board) return {};
+        if (t == QAccessible::Name) return cellName(x, y);
+        if (t == QAccessible::Description)
+            return cellDescription(board->form().controller().game, x, y);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!board) return {};
+        const QRect r = BoardCursor::cellRect(x, y);
+        return QRect(board->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.focusable = true;
+        if (!board || !board->isVisible()) s.invisible = true;
+        s.focused = board && board->hasFocus() && board->cursorX() == x && board->cursorY() == y;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    // A cell of the table.
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return x - 1; }
+    int rowIndex() const override { return y - 1; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return parent(); }
+
+    // Pressing the cell plays it, as Space on the cursor cell does.
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (board && action == pressAction()) board->activate(x, y);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    QPointer<BoardCursor> board;
+    const int x;
+    const int y;
+};
+
+class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit BoardAccessible(BoardCursor* board) : QAccessibleWidget(board, QAccessible::Table) {}
+
+    ~BoardAccessible() override {
+        for (QAccessible::Id id : cellIds) {
+            if (id) QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    BoardCursor* board() const { return static_cast<BoardCursor*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return kBoardName;
+        if (t == QAccessible::Description) return board()->lastTurnText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 64; }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= 64) return nullptr;
+        QAccessible::Id& id = cellIds[index];
+        if (!id) {
+            id = QAccessible::registerAccessibleInterface(
+                new CellAccessible(board(), index % 8 + 1, index / 8 + 1));
+        }
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < 64; ++i) {
+            if (cellIds[i] && QAccessible::accessibleInterface(cellIds[i]) == child) return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int gx, int gy) const override {
+        const QPoint at = board()->mapFromGlobal(QPoint(gx, gy));
+        if (!board()->rect().contains(at)) return nullptr;
+        const int x = std::min(at.x() / 48 + 1, 8), y = std::min(at.y() / 48 + 1, 8);
+        return child(boardChildIndex(x, y));
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!board()->hasFocus()) return nullptr;
+        return child(boardChildIndex(board()->cursorX(), board()->cursorY()));
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The table: row y - 1, column x - 1.
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= 8 || column < 0 || column >= 8) return nullptr;
+        return child(boardChildIndex(column + 1, row + 1));
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override {
+        return column >= 0 && column < 8 ? QString(QChar('a' + column)) : QString();
+    }
+    QString rowDescription(int row) const override {
+        return row >= 0 && row < 8 ? QString::number(row + 1) : QString();
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return 8; }
+    int rowCount() const override { return 8; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    mutable std::array<QAccessible::Id, 64> cellIds{};
+};
+
+QAccessibleInterface* boardFactory(const QString&, QObject* object) {
+    if (auto* board = qobject_cast<BoardCursor*>(object)) return new BoardAccessible(board);
+    return nullptr;
+}
+
+} // namespace
+
+void installBoardAccessibility() {
+    // Qt keeps a factory once, however often it is installed. Qt's own
+    // factory comes first for its classes, so only the board is ours.
+    QAccessible::installFactory(boardFactory);
+}
+
+void describeControls(TForm1& form) {
+    for (const ControlText& c : kControlTexts) {
+        auto* w = form.client()->findChild<QWidget*>(c.object);
+        if (!w) continue;
+        QString name = c.name;
+        if (auto* label = qobject_cast<QLabel*>(w)) name = name.arg(label->text());
+        // Setting a name tells screen readers it changed; only when it did.
+        if (w->accessibleName() != name) w->setAccessibleName(name);
+        if (w->accessibleDescription() != c.description) w->setAccessibleDescription(c.description);
+    }
+}
+
+} // namespace quorb

@@ -1,0 +1,185 @@
+#include "ui/qt/boardcursor.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/qt/boardaccessible.h"
+#include "ui/qt/form1.h"
+
+namespace quorb {
+
+namespace {
+
+// A blue that stands out on the cyan ground, on both discs and on the grey
+// grid; three pixels wide inside the cell's own frame, clear of the disc.
+const QColor kFrameColour(0, 70, 200);
+constexpr int kFrameInset = 1;
+constexpr int kFrameWidth = 3;
+
+} // namespace
+
+BoardCursor::BoardCursor(TForm1& form) : QWidget(form.client()), owner(form) {
+    setObjectName("board");
+    setGeometry(cellLeft(1), cellTop(1), 8 * 48 + 1, 8 * 48 + 1);
+    // Presses go on to the client area, which plays them as before; a press
+    // never gives the board the focus, so a mouse user never sees the frame.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    // After every other control in the tab chain.
+    setTabOrder(form.endposition, this);
+
+    // F10 opens the menu bar, wherever the focus is in the window.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), &form);
+    connect(menuKey, &QShortcut::activated, &form, [&form] {
+        const QList<QAction*> entries = form.MainMenu1->actions();
+        if (!entries.isEmpty()) form.MainMenu1->setActiveAction(entries.first());
+    });
+
+    installBoardAccessibility();
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &BoardCursor::announceChanges);
+    }
+}
+
+QRect BoardCursor::cellRect(int x, int y) {
+    return QRect(48 * (x - 1), 48 * (y - 1), 49, 49);
+}
+
+void BoardCursor::paintEvent(QPaintEvent*) {
+    if (!hasFocus()) return;
+    const QRect f = cellRect(cx, cy).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+    QPainter p(this);
+    p.fillRect(f.left(), f.top(), f.width(), kFrameWidth, kFrameColour);
+    p.fillRect(f.left(), f.bottom() - kFrameWidth + 1, f.width(), kFrameWidth, kFrameColour);
+    p.fillRect(f.left(), f.top(), kFrameWidth, f.height(), kFrameColour);
+    p.fillRect(f.right() - kFrameWidth + 1, f.top(), kFrameWidth, f.height(), kFrameColour);
+}
+
+void BoardCursor::repaintCell(int x, int y) {
+    // Through the window's own flush: a repaint asked of the window system
+    // would paint the cell plain and take its marker away.
+    owner.flush(cellRect(x, y).translated(pos()));
+}
+
+void BoardCursor::focusInEvent(QFocusEvent*) {
+    // No base call: it would ask the window system for a repaint.
+    repaintCell(cx, cy);
+    announceFocus();
+}
+
+void BoardCursor::focusOutEvent(QFocusEvent*) {
+    // Later, from the event loop: the window also loses the focus while it
+    // is being destroyed, and then there is nothing left to repaint.
+    QTimer::singleShot(0, this, [this] { repaintCell(cx, cy); });
+}
+
+void BoardCursor::moveCursor(int x, int y) {
+    x = std::clamp(x, 1, 8);
+    y = std::clamp(y, 1, 8);
+    if (x == cx && y == cy) return;
+    const int oldX = cx, oldY = cy;
+    cx = x;
+    cy = y;
+    repaintCell(oldX, oldY);
+    repaintCell(cx, cy);
+    announceFocus();
+}
+
+void BoardCursor::activate(int x, int y) {
+    moveCursor(x, y);
+    owner.controller().mouseclick(cellLeft(cx), cellTop(cy));
+}
+
+void BoardCursor::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(cx - 1, cy);
+        break;
+    case Qt::Key_Right:
+        moveCursor(cx + 1, cy);
+        break;
+    case Qt::Key_Up:
+        moveCursor(cx, cy - 1);
+        break;
+    case Qt::Key_Down:
+        moveCursor(cx, cy + 1);
+        break;
+    case Qt::Key_Home:
+        moveCursor(1, cy);
+        break;
+    case Qt::Key_End:
+        moveCursor(8, cy);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // One press per key press, as a held mouse button plays once.
+        if (!event->isAutoRepeat()) activate(cx, cy);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BoardCursor::announceFocus() {
+    if (!hasFocus()) return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(boardChildIndex(cx, cy));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BoardCursor::announceChanges() {
+    Quorb& q = owner.controller();
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            QString now = cellDescription(q.game, x, y);
+            QString& before = told[boardChildIndex(x, y)];
+            if (now == before) continue;
+            before = std::move(now);
+            // The first look only learns what the board holds.
+            if (!primed) continue;
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            changed.setChild(boardChildIndex(x, y));
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    primed = true;
+    if (toldComputer != q.st().hdiscs || toldPlayer != q.st().pdiscs) {
+        toldComputer = q.st().hdiscs;
+        toldPlayer = q.st().pdiscs;
+        describeControls(owner);
+    }
+    // The board tells the computer's turn that led to the shown position;
+    // a position reached otherwise (a step through the game, a new game, an
+    // edit) clears it.
+    const Quorb::TurnNote& turn = q.lastturn();
+    QString text = turnText;
+    if (turn.turns != toldTurns) {
+        text = turnDescription(turn, owner.lblover->text().trimmed());
+    } else if (q.st().movenum != toldMovenum) {
+        text.clear();
+    }
+    toldTurns = turn.turns;
+    toldMovenum = q.st().movenum;
+    if (text != turnText) {
+        turnText = text;
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+} // namespace quorb

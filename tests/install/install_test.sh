@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# `cmake --install` into a fresh prefix: exactly the files a user needs, a
+# desktop entry that starts the installed game, and metadata and manual pages
+# that Debian's own checkers pass without a warning.
+# Usage: install_test.sh BUILD-DIR APP-ID VERSION
+set -euo pipefail
+build=$1
+id=$2
+version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expected_files.sh"
+for tool in appstreamcli desktop-file-validate man lexgrog; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log"
+
+same_files "$prefix" "$(expected_files "$id" bin | LC_ALL=C sort)"
+
+entry=$prefix/share/applications/$id.desktop
+exec_line=$(grep '^Exec=' "$entry")
+[ "$exec_line" = "Exec=$prefix/bin/quorb" ] || { echo "FAIL: $exec_line" >&2; exit 1; }
+grep -qx "Icon=$id" "$entry" || { echo "FAIL: the entry's icon is not $id" >&2; exit 1; }
+# desktop-file-validate prints its hints and errors; nothing printed is clean.
+report=$(desktop-file-validate "$entry" 2>&1) || true
+[ -z "$report" ] || { echo "FAIL: desktop-file-validate: $report" >&2; exit 1; }
+
+# The metainfo with the entry and icons beside it; pedantic notes allowed.
+report=$(appstreamcli validate-tree --no-net --pedantic "$prefix" 2>&1) ||
+    { echo "FAIL: appstreamcli: $report" >&2; exit 1; }
+if grep -E '^ *[EWI]: ' <<<"$report" >&2; then
+    echo "FAIL: appstreamcli found the above" >&2
+    exit 1
+fi
+newest=$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" |
+    head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || { echo "FAIL: newest release $newest, program $version" >&2; exit 1; }
+
+for page in "$prefix"/share/man/man6/*.6.gz; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+        man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "FAIL: $page: $warnings" >&2; exit 1; }
+    lexgrog "$page" >/dev/null || { echo "FAIL: no NAME line in $page" >&2; exit 1; }
+    zcat "$page" | grep -q "Quorb $version" || { echo "FAIL: $page lacks version $version" >&2; exit 1; }
+done
+
+# The installed engine answers the example of its manual page as the page
+# shows (all but the time), so the page keeps up with the program.
+zcat "$prefix/share/man/man6/quorb-engine.6.gz" |
+    awk -v out="$work/example" '/^\.EX$/ { n++; inside = 1; next }
+                                /^\.EE$/ { inside = 0; next }
+                                inside { print > (out n) }'
+answer=$("$prefix/bin/quorb-engine" move <"$work/example1" | grep -v '^ms ')
+shown=$(grep -v '^ms ' "$work/example2")
+[ "$answer" = "$shown" ] || {
+    echo "FAIL: quorb-engine answers the page's example otherwise:" >&2
+    diff <(echo "$shown") <(echo "$answer") >&2 || true
+    exit 1
+}
+echo "PASS"

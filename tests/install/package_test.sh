@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Debian package as CPack makes it from this build: its fields, exactly
+# the installed files with the programs in /usr/games, no lintian error or
+# warning, and the game from the unpacked package playing in a real X server.
+# Usage: package_test.sh BUILD-DIR APP-ID VERSION X11-SMOKE-SCRIPT X11-CLOSE
+set -euo pipefail
+build=$1
+id=$2
+version=$3
+smoke=$4
+x11_close=$5
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/expected_files.sh"
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+    { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
+deb=$work/out/quorb_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { ls "$work/out" >&2; echo "FAIL: no $deb" >&2; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quorb ] || { echo "FAIL: package $(field Package)" >&2; exit 1; }
+[ "$(field Section)" = games ] || { echo "FAIL: section $(field Section)" >&2; exit 1; }
+[ "$(field Version)" = "$version" ] || { echo "FAIL: version $(field Version)" >&2; exit 1; }
+[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] ||
+    { echo "FAIL: no maintainer or description" >&2; exit 1; }
+# Found by dpkg-shlibdeps in the programs, not written down by us.
+grep -q 'libqt6widgets6 (>=' <<<"$(field Depends)" ||
+    { echo "FAIL: depends: $(field Depends)" >&2; exit 1; }
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+same_files "$root" "$( (expected_files "$id" games; echo share/doc/quorb/changelog.gz
+    echo share/doc/quorb/copyright) | sed 's|^|usr/|' | LC_ALL=C sort)"
+grep -qx 'Exec=/usr/games/quorb' "$root/usr/share/applications/$id.desktop" ||
+    { echo "FAIL: the entry does not start /usr/games/quorb" >&2; exit 1; }
+
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    { cat "$work/lintian.log" >&2; echo "FAIL: lintian" >&2; exit 1; }
+
+# The unpacked game in a real X server: a move, its answer, a clean close.
+bash "$smoke" "$root/usr/games/quorb" "$x11_close"
