@@ -132,5 +132,145 @@
         <source>okay</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>your light disc</source>
+        <translation>dein heller Stein</translation>
+    </message>
+    <message>
+        <source>your dark disc</source>
+        <translation>dein dunkler Stein</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s light disc</source>
+        <translation>heller Stein des Computers</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s dark disc</source>
+        <translation>dunkler Stein des Computers</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>möglicher Zug</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The computer played %1.</source>
+        <translation>Der Computer hat %1 gespielt.</translation>
+    </message>
+    <message>
+        <source>The computer passed.</source>
+        <translation>Der Computer hat gepasst.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Light disc</source>
+        <translation>Heller Stein</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a light disc</source>
+        <translation>Aufbau: angeklickte Felder bekommen einen hellen Stein</translation>
+    </message>
+    <message>
+        <source>Dark disc</source>
+        <translation>Dunkler Stein</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a dark disc</source>
+        <translation>Aufbau: angeklickte Felder bekommen einen dunklen Stein</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Leeres Feld</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells are emptied</source>
+        <translation>Aufbau: angeklickte Felder werden geleert</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Steine des Computers: %1</translation>
+    </message>
+    <message>
+        <source>How many discs the computer has</source>
+        <translation>Wie viele Steine der Computer hat</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Deine Steine: %1</translation>
+    </message>
+    <message>
+        <source>How many discs you have</source>
+        <translation>Wie viele Steine du hast</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Erste Stellung</translation>
+    </message>
+    <message>
+        <source>Go back to the first position of the game</source>
+        <translation>Zurück zur ersten Stellung der Partie</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Einen Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Step forward one move</source>
+        <translation>Einen Zug vorwärts</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Letzte Stellung</translation>
+    </message>
+    <message>
+        <source>Go to the last position of the game</source>
+        <translation>Zur letzten Stellung der Partie</translation>
+    </message>
+    <message>
+        <source>Mark the move the computer expects from you</source>
+        <translation>Den Zug markieren, den der Computer von dir erwartet</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message>
+        <source>You have no legal move: let the computer move again</source>
+        <translation>Du hast keinen Zug: der Computer zieht noch einmal</translation>
+    </message>
+    <message>
+        <source>Computer thinking</source>
+        <translation>Computer denkt nach</translation>
+    </message>
+    <message>
+        <source>How far the computer&apos;s search has got</source>
+        <translation>Wie weit die Suche des Computers ist</translation>
+    </message>
+    <message>
+        <source>Computer takes white</source>
+        <translation>Computer nimmt Weiß</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the light discs</source>
+        <translation>Aufbau beenden; der Computer zieht zuerst mit den hellen Steinen</translation>
+    </message>
+    <message>
+        <source>Computer takes black</source>
+        <translation>Computer nimmt Schwarz</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the dark discs</source>
+        <translation>Aufbau beenden; der Computer zieht zuerst mit den dunklen Steinen</translation>
+    </message>
 </context>
 </TS>

@@ -132,5 +132,145 @@
         <source>okay</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>your light disc</source>
+        <translation>tu ficha clara</translation>
+    </message>
+    <message>
+        <source>your dark disc</source>
+        <translation>tu ficha oscura</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s light disc</source>
+        <translation>ficha clara del ordenador</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s dark disc</source>
+        <translation>ficha oscura del ordenador</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>jugada posible</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>pista</translation>
+    </message>
+    <message>
+        <source>The computer played %1.</source>
+        <translation>El ordenador ha jugado %1.</translation>
+    </message>
+    <message>
+        <source>The computer passed.</source>
+        <translation>El ordenador ha pasado.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>Light disc</source>
+        <translation>Ficha clara</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a light disc</source>
+        <translation>Preparación: las casillas pulsadas reciben una ficha clara</translation>
+    </message>
+    <message>
+        <source>Dark disc</source>
+        <translation>Ficha oscura</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a dark disc</source>
+        <translation>Preparación: las casillas pulsadas reciben una ficha oscura</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Casilla vacía</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells are emptied</source>
+        <translation>Preparación: las casillas pulsadas se vacían</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Fichas del ordenador: %1</translation>
+    </message>
+    <message>
+        <source>How many discs the computer has</source>
+        <translation>Cuántas fichas tiene el ordenador</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Tus fichas: %1</translation>
+    </message>
+    <message>
+        <source>How many discs you have</source>
+        <translation>Cuántas fichas tienes</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Primera posición</translation>
+    </message>
+    <message>
+        <source>Go back to the first position of the game</source>
+        <translation>Volver a la primera posición de la partida</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Deshacer una jugada</translation>
+    </message>
+    <message>
+        <source>Step forward one move</source>
+        <translation>Avanzar una jugada</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Última posición</translation>
+    </message>
+    <message>
+        <source>Go to the last position of the game</source>
+        <translation>Ir a la última posición de la partida</translation>
+    </message>
+    <message>
+        <source>Mark the move the computer expects from you</source>
+        <translation>Marcar la jugada que el ordenador espera de ti</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pasar</translation>
+    </message>
+    <message>
+        <source>You have no legal move: let the computer move again</source>
+        <translation>No tienes jugada: el ordenador vuelve a jugar</translation>
+    </message>
+    <message>
+        <source>Computer thinking</source>
+        <translation>El ordenador piensa</translation>
+    </message>
+    <message>
+        <source>How far the computer&apos;s search has got</source>
+        <translation>Cuánto ha avanzado la búsqueda del ordenador</translation>
+    </message>
+    <message>
+        <source>Computer takes white</source>
+        <translation>El ordenador toma blancas</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the light discs</source>
+        <translation>Salir de la preparación; el ordenador juega primero con las fichas claras</translation>
+    </message>
+    <message>
+        <source>Computer takes black</source>
+        <translation>El ordenador toma negras</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the dark discs</source>
+        <translation>Salir de la preparación; el ordenador juega primero con las fichas oscuras</translation>
+    </message>
 </context>
 </TS>

@@ -6,12 +6,12 @@
     <message>
         <source>quorb:</source>
         <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
-        <translation>quorb&#x202f;:</translation>
+        <translation>quorb :</translation>
     </message>
     <message>
         <source>you:</source>
         <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
-        <translation>vous&#x202f;:</translation>
+        <translation>vous :</translation>
     </message>
     <message>
         <source>Game</source>
@@ -131,6 +131,146 @@
     <message>
         <source>okay</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>your light disc</source>
+        <translation>votre pion clair</translation>
+    </message>
+    <message>
+        <source>your dark disc</source>
+        <translation>votre pion foncé</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s light disc</source>
+        <translation>pion clair de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>the computer&apos;s dark disc</source>
+        <translation>pion foncé de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>legal move</source>
+        <translation>coup possible</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <translation>indice</translation>
+    </message>
+    <message>
+        <source>The computer played %1.</source>
+        <translation>L&apos;ordinateur a joué %1.</translation>
+    </message>
+    <message>
+        <source>The computer passed.</source>
+        <translation>L&apos;ordinateur a passé.</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Light disc</source>
+        <translation>Pion clair</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a light disc</source>
+        <translation>Composition : les cases cliquées reçoivent un pion clair</translation>
+    </message>
+    <message>
+        <source>Dark disc</source>
+        <translation>Pion foncé</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells get a dark disc</source>
+        <translation>Composition : les cases cliquées reçoivent un pion foncé</translation>
+    </message>
+    <message>
+        <source>Empty cell</source>
+        <translation>Case vide</translation>
+    </message>
+    <message>
+        <source>Setup: pressed cells are emptied</source>
+        <translation>Composition : les cases cliquées sont vidées</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s discs: %1</source>
+        <translation>Pions de l&apos;ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>How many discs the computer has</source>
+        <translation>Le nombre de pions de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Your discs: %1</source>
+        <translation>Vos pions : %1</translation>
+    </message>
+    <message>
+        <source>How many discs you have</source>
+        <translation>Le nombre de vos pions</translation>
+    </message>
+    <message>
+        <source>First position</source>
+        <translation>Première position</translation>
+    </message>
+    <message>
+        <source>Go back to the first position of the game</source>
+        <translation>Revenir à la première position de la partie</translation>
+    </message>
+    <message>
+        <source>Take back one move</source>
+        <translation>Reprendre un coup</translation>
+    </message>
+    <message>
+        <source>Step forward one move</source>
+        <translation>Avancer d&apos;un coup</translation>
+    </message>
+    <message>
+        <source>Last position</source>
+        <translation>Dernière position</translation>
+    </message>
+    <message>
+        <source>Go to the last position of the game</source>
+        <translation>Aller à la dernière position de la partie</translation>
+    </message>
+    <message>
+        <source>Mark the move the computer expects from you</source>
+        <translation>Marquer le coup que l&apos;ordinateur attend de vous</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>You have no legal move: let the computer move again</source>
+        <translation>Vous n&apos;avez aucun coup : l&apos;ordinateur rejoue</translation>
+    </message>
+    <message>
+        <source>Computer thinking</source>
+        <translation>L&apos;ordinateur réfléchit</translation>
+    </message>
+    <message>
+        <source>How far the computer&apos;s search has got</source>
+        <translation>L&apos;avancement de la recherche de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer takes white</source>
+        <translation>L&apos;ordinateur prend les blancs</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the light discs</source>
+        <translation>Quitter la composition ; l&apos;ordinateur joue en premier avec les pions clairs</translation>
+    </message>
+    <message>
+        <source>Computer takes black</source>
+        <translation>L&apos;ordinateur prend les noirs</translation>
+    </message>
+    <message>
+        <source>Leave setup; the computer moves first with the dark discs</source>
+        <translation>Quitter la composition ; l&apos;ordinateur joue en premier avec les pions foncés</translation>
     </message>
 </context>
 </TS>

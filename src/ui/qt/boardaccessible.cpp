@@ -1,12 +1,14 @@
 #include "ui/qt/boardaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <array>
 
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/texts.h"
 
 namespace quorb {
 
@@ -23,24 +25,28 @@ QString cellDescription(const Game& game, int x, int y) {
     if (v == kComputer || v == kPlayer) {
         const bool light = (v == kComputer ? s.hcolor : s.pcolor) == 1;
         if (v == kPlayer) {
-            text = light ? "your light disc" : "your dark disc";
+            text = light ? QCoreApplication::translate("Quorb", "your light disc")
+                         : QCoreApplication::translate("Quorb", "your dark disc");
         } else {
-            text = light ? "the computer's light disc" : "the computer's dark disc";
+            text = light ? QCoreApplication::translate("Quorb", "the computer's light disc")
+                         : QCoreApplication::translate("Quorb", "the computer's dark disc");
         }
     } else {
-        text = "empty";
+        text = QCoreApplication::translate("Quorb", "empty");
     }
-    if (game.legalshown(x, y)) text += QString(", ") + "legal move";
-    if (game.hintshown(x, y)) text += QString(", ") + "hint";
+    if (game.legalshown(x, y))
+        text += QString(", ") + QCoreApplication::translate("Quorb", "legal move");
+    if (game.hintshown(x, y)) text += QString(", ") + QCoreApplication::translate("Quorb", "hint");
     return text;
 }
 
 QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
     QString text;
     if (turn.cell != 0) {
-        text = QString("The computer played %1.").arg(cellName(turn.cell / 10, turn.cell % 10));
+        text = QString(QCoreApplication::translate("Quorb", "The computer played %1."))
+                   .arg(cellName(turn.cell / 10, turn.cell % 10));
     } else if (turn.passed) {
-        text = "The computer passed.";
+        text = QCoreApplication::translate("Quorb", "The computer passed.");
     }
     if (!result.isEmpty()) text = text.isEmpty() ? result : text + ' ' + result;
     return text;
@@ -48,7 +54,7 @@ QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
 
 namespace {
 
-const char* const kBoardName = "Board";
+const char* const kBoardName = QT_TRANSLATE_NOOP("Quorb", "Board");
 
 struct ControlText {
     const char* object;
@@ -59,20 +65,34 @@ struct ControlText {
 // Captions such as "|<" or an empty picture button say nothing to a
 // listener; these do. A label's name takes its text for %1.
 const ControlText kControlTexts[] = {
-    {"putwhite", "Light disc", "Setup: pressed cells get a light disc"},
-    {"putblack", "Dark disc", "Setup: pressed cells get a dark disc"},
-    {"putnothing", "Empty cell", "Setup: pressed cells are emptied"},
-    {"lblhdisc", "Computer's discs: %1", "How many discs the computer has"},
-    {"lblpdisc", "Your discs: %1", "How many discs you have"},
-    {"startposition", "First position", "Go back to the first position of the game"},
-    {"Back", "Take back", "Take back one move"},
-    {"mforw", "Forward", "Step forward one move"},
-    {"endposition", "Last position", "Go to the last position of the game"},
-    {"Hintb", "Hint", "Mark the move the computer expects from you"},
-    {"btnpass", "Pass", "You have no legal move: let the computer move again"},
-    {"moveprogress", "Computer thinking", "How far the computer's search has got"},
-    {"white", "Computer takes white", "Leave setup; the computer moves first with the light discs"},
-    {"black", "Computer takes black", "Leave setup; the computer moves first with the dark discs"},
+    {"putwhite", QT_TRANSLATE_NOOP("Quorb", "Light disc"),
+     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells get a light disc")},
+    {"putblack", QT_TRANSLATE_NOOP("Quorb", "Dark disc"),
+     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells get a dark disc")},
+    {"putnothing", QT_TRANSLATE_NOOP("Quorb", "Empty cell"),
+     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells are emptied")},
+    {"lblhdisc", QT_TRANSLATE_NOOP("Quorb", "Computer's discs: %1"),
+     QT_TRANSLATE_NOOP("Quorb", "How many discs the computer has")},
+    {"lblpdisc", QT_TRANSLATE_NOOP("Quorb", "Your discs: %1"),
+     QT_TRANSLATE_NOOP("Quorb", "How many discs you have")},
+    {"startposition", QT_TRANSLATE_NOOP("Quorb", "First position"),
+     QT_TRANSLATE_NOOP("Quorb", "Go back to the first position of the game")},
+    {"Back", QT_TRANSLATE_NOOP("Quorb", "Take back"),
+     QT_TRANSLATE_NOOP("Quorb", "Take back one move")},
+    {"mforw", QT_TRANSLATE_NOOP("Quorb", "Forward"),
+     QT_TRANSLATE_NOOP("Quorb", "Step forward one move")},
+    {"endposition", QT_TRANSLATE_NOOP("Quorb", "Last position"),
+     QT_TRANSLATE_NOOP("Quorb", "Go to the last position of the game")},
+    {"Hintb", QT_TRANSLATE_NOOP("Quorb", "Hint"),
+     QT_TRANSLATE_NOOP("Quorb", "Mark the move the computer expects from you")},
+    {"btnpass", QT_TRANSLATE_NOOP("Quorb", "Pass"),
+     QT_TRANSLATE_NOOP("Quorb", "You have no legal move: let the computer move again")},
+    {"moveprogress", QT_TRANSLATE_NOOP("Quorb", "Computer thinking"),
+     QT_TRANSLATE_NOOP("Quorb", "How far the computer's search has got")},
+    {"white", QT_TRANSLATE_NOOP("Quorb", "Computer takes white"),
+     QT_TRANSLATE_NOOP("Quorb", "Leave setup; the computer moves first with the light discs")},
+    {"black", QT_TRANSLATE_NOOP("Quorb", "Computer takes black"),
+     QT_TRANSLATE_NOOP("Quorb", "Leave setup; the computer moves first with the dark discs")},
 };
 
 // ---- The board -------------------------------------------------------------
@@ -161,7 +181,7 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     BoardCursor* board() const { return static_cast<BoardCursor*>(widget()); }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return kBoardName;
+        if (t == QAccessible::Name) return translated(kBoardName);
         if (t == QAccessible::Description) return board()->lastTurnText();
         return QAccessibleWidget::text(t);
     }
@@ -246,11 +266,12 @@ void describeControls(TForm1& form) {
     for (const ControlText& c : kControlTexts) {
         auto* w = form.client()->findChild<QWidget*>(c.object);
         if (!w) continue;
-        QString name = c.name;
+        QString name = translated(c.name);
         if (auto* label = qobject_cast<QLabel*>(w)) name = name.arg(label->text());
         // Setting a name tells screen readers it changed; only when it did.
         if (w->accessibleName() != name) w->setAccessibleName(name);
-        if (w->accessibleDescription() != c.description) w->setAccessibleDescription(c.description);
+        const QString description = translated(c.description);
+        if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
     }
 }
 
