@@ -34,21 +34,23 @@ void fitWidth(QLabel* l) {
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
 }
 
-// Client pixels to device pixels along one axis of the board, which starts
-// at client pixel `start`: whole cells move by the device step between two
-// cells, the rest of the way scales.
-constexpr int kStep = 48;
+// Client pixels from one cell to the next.
+constexpr int kStep = kCellSize - 1;
 
 int floorDiv(int a, int b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
+// Client pixels to device pixels along one axis of the board, which starts
+// at client pixel `start`: whole cells move by the device step between two
+// cells, the rest of the way scales.
 int boardToDevice(int v, int start, qreal ratio) {
     const int cells = floorDiv(v - start, kStep);
     return devicePixel(start, ratio) + cells * devicePixel(kStep, ratio) +
            devicePixel(v - start - cells * kStep, ratio);
 }
 
+// And back: the client pixel whose device pixels hold device point d.
 int deviceToBoard(double d, int start, qreal ratio) {
     const int pixel = static_cast<int>(std::floor(d));
     const int step = devicePixel(kStep, ratio);

@@ -77,9 +77,10 @@ void makeLink(ClickLabel* l, TAboutBox* box) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
-    // The box's caption still names the release before, as it always has;
-    // it is part of the box's look, not a statement of the version, which
-    // the version line below gives.
+    // The caption reads 5.2: the box came over from the release before and
+    // its caption was never moved on, so users know the box by it. It is
+    // part of the box's look, not the version, which the line below gives
+    // from the build.
     setWindowTitle("Quorb 5.2");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
