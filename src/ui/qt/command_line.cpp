@@ -9,21 +9,14 @@
 namespace quorb {
 namespace {
 
-// The options QGuiApplication and QApplication take out of the command line
-// themselves (with one dash or two, a value after a blank or an '=').
+// The options QGuiApplication, QApplication and the X11 platform take out
+// of the command line themselves (with one dash or two).
 bool isQtOption(const QString& name) {
-    static const QStringList names = {
-        "platform",        "platformpluginpath",
-        "platformtheme",   "plugin",
-        "qwindowgeometry", "geometry",
-        "qwindowtitle",    "title",
-        "qwindowicon",     "icon",
-        "display",         "reverse",
-        "session",         "testability",
-        "style",           "stylesheet",
-        "widgetcount",     "qmljsdebugger",
-        "nograb",          "dograb",
-    };
+    static const QStringList names =
+        QString("platform platformpluginpath platformtheme plugin qwindowgeometry geometry "
+                "qwindowtitle title qwindowicon icon reverse session testability style "
+                "stylesheet widgetcount qmljsdebugger nograb dograb display name sync visual")
+            .split(' ');
     return names.contains(name);
 }
 
