@@ -10,6 +10,15 @@
 
 namespace quorb {
 
+// The steps of the commands that hand the move to the computer, up to its
+// turn; the window's handlers and the bench's games both take them.
+// PASS: the player passes; false, and nothing done, unless the computer's
+// last turn left the player without a move (ppass).
+bool playerpasses(GameState& s);
+// "Switch colors": the sides swap the centre discs and their colours; false,
+// and nothing done, once a disc has been placed.
+bool switchcolors(Game& game);
+
 class Quorb {
   public:
     Quorb(Window& window, LevelStore& store);
@@ -58,8 +67,6 @@ class Quorb {
     void leavesetup();
     // Loads a level's thresholds and checks its menu item.
     void selectlevel(int level, Control item);
-    // The four-cell swap of "Switch colors" and "Invert discs".
-    void swapcentre();
     // A board press while setup mode is on, at (clickx, clicky).
     void setuppress();
     // "White m" (computer colour 1) and "Black m" (computer colour 2).
