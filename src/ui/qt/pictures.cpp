@@ -70,9 +70,14 @@ void paintDisc(QImage& img, Disc disc, double c, double diameter, qreal ratio) {
 // A square of `size` device pixels: a frame `line` pixels wide around the ground.
 QImage framedSquare(int size, int line, QColor frame, QColor ground, qreal ratio) {
     QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(frame);
-    for (int y = line; y < size - line; ++y) {
-        for (int x = line; x < size - line; ++x) img.setPixelColor(x, y, ground);
+    img.fill(ground);
+    for (int k = 0; k < line; ++k) {
+        for (int i = 0; i < size; ++i) {
+            img.setPixelColor(i, k, frame);
+            img.setPixelColor(i, size - 1 - k, frame);
+            img.setPixelColor(k, i, frame);
+            img.setPixelColor(size - 1 - k, i, frame);
+        }
     }
     img.setDevicePixelRatio(ratio);
     return img;
