@@ -8,12 +8,9 @@
 
 #include "engine/position_reader.h"
 #include "game/perft.h"
+#include "quorb_version.h"
 #include "tools/bench.h"
 #include "tools/turn_runner.h"
-
-#ifndef QUORB_VERSION
-#error "the build defines QUORB_VERSION"
-#endif
 
 namespace {
 

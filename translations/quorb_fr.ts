@@ -124,9 +124,9 @@
         <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
-        <source>version 5.3         06.2002</source>
+        <source>version %1         06.2002</source>
         <extracomment>The About box&apos;s version line; the blanks set the date apart.</extracomment>
-        <translation>version 5.3         06.2002</translation>
+        <translation>version %1         06.2002</translation>
     </message>
     <message>
         <source>okay</source>

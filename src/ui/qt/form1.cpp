@@ -15,8 +15,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QtMath>
+#include <cmath>
 #include <map>
 
+#include "quorb_version.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
@@ -35,6 +38,31 @@ void fitWidth(QLabel* l) {
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
 }
 
+// Client pixels from one cell to the next.
+constexpr int kStep = kCellSize - 1;
+
+int floorDiv(int a, int b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
+}
+
+// Client pixels to device pixels along one axis of the board, which starts
+// at client pixel `start`: whole cells move by the device step between two
+// cells, the rest of the way scales.
+int boardToDevice(int v, int start, qreal ratio) {
+    const int cells = floorDiv(v - start, kStep);
+    return devicePixel(start, ratio) + cells * devicePixel(kStep, ratio) +
+           devicePixel(v - start - cells * kStep, ratio);
+}
+
+// And back: the client pixel whose device pixels hold device point d.
+int deviceToBoard(double d, int start, qreal ratio) {
+    const int pixel = static_cast<int>(std::floor(d));
+    const int step = devicePixel(kStep, ratio);
+    const int cells = floorDiv(pixel - devicePixel(start, ratio), step);
+    const double rest = d - devicePixel(start, ratio) - cells * step;
+    return start + cells * kStep + static_cast<int>(std::floor(rest / ratio));
+}
+
 } // namespace
 
 ClientArea::ClientArea(TForm1& owner) : QWidget(&owner), form(owner) {
@@ -49,25 +77,28 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = form.toClient(event->position());
     form.quorb->mouseclick(at.x(), at.y());
 }
 
-GlyphButton::GlyphButton(const QImage& picture, QWidget* parent)
-    : QPushButton(parent), glyph(picture) {
+GlyphButton::GlyphButton(Disc shown, QWidget* parent)
+    : QPushButton(parent), disc(shown), glyph(buttonGlyph(shown, devicePixelRatioF())) {
     setFocusPolicy(Qt::NoFocus);
 }
 
 void GlyphButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
+    if (glyph.devicePixelRatio() != devicePixelRatioF()) {
+        glyph = buttonGlyph(disc, devicePixelRatioF());
+    }
     QPainter p(this);
     p.setClipRect(rect());
-    p.drawImage((width() - glyph.width()) / 2, (height() - glyph.height()) / 2, glyph);
+    p.drawImage(QPoint((width() - kGlyphSize) / 2, (height() - kGlyphSize) / 2), glyph);
 }
 
 TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     : store(levelStore ? std::move(levelStore) : std::make_unique<IniLevelStore>()) {
-    setWindowTitle("Quorb 5.3");
+    setWindowTitle("Quorb " QUORB_VERSION);
     // A fixed frame with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -76,11 +107,8 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    for (int i = 0; i < 5; ++i) pieces[i] = cellPicture(i).convertToFormat(QImage::Format_RGB32);
-    canvas = QImage(kClientWidth, kClientHeight, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-
     clientArea = new ClientArea(*this);
+    useRatio(clientArea->devicePixelRatioF());
     setCentralWidget(clientArea);
     // The window font, for controls without one of their own; the menu bar
     // keeps the desktop's menu font.
@@ -176,7 +204,7 @@ QPushButton* TForm1::button(const Command& command) {
     const ButtonLook& look = lookOf(command.control);
     QPushButton* b = nullptr;
     if (look.glyph) {
-        b = new GlyphButton(buttonGlyph(look.disc), clientArea);
+        b = new GlyphButton(look.disc, clientArea);
     } else {
         b = new QPushButton(translated(command.caption), clientArea);
         b->setFont(look.font);
@@ -316,31 +344,90 @@ QObject* TForm1::control(Control c) const {
     return i >= 0 && i < static_cast<int>(Control::Count) ? controls[i] : nullptr;
 }
 
-void TForm1::flush(const QRect& rect) {
+void TForm1::useRatio(qreal deviceRatio) {
+    ratio = deviceRatio;
+    for (int i = 0; i < 5; ++i) {
+        pieces[i] = cellPicture(i, ratio).convertToFormat(QImage::Format_RGB32);
+    }
+    canvas =
+        QImage(qCeil(kClientWidth * ratio), qCeil(kClientHeight * ratio), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+}
+
+QPoint TForm1::toCanvas(QPoint client) const {
+    return {boardToDevice(client.x(), cellLeft(1), ratio),
+            boardToDevice(client.y(), cellTop(1), ratio)};
+}
+
+QPoint TForm1::toClient(QPointF at) const {
+    return {deviceToBoard(at.x() * ratio, cellLeft(1), ratio),
+            deviceToBoard(at.y() * ratio, cellTop(1), ratio)};
+}
+
+namespace {
+
+// The client pixels that cover a rectangle of device pixels, and the
+// device pixels that cover a rectangle of client pixels.
+QRect coverInClient(const QRect& device, qreal ratio) {
+    return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                  device.height() / ratio)
+        .toAlignedRect();
+}
+QRect coverInDevice(const QRect& client, qreal ratio) {
+    return QRectF(client.x() * ratio, client.y() * ratio, client.width() * ratio,
+                  client.height() * ratio)
+        .toAlignedRect();
+}
+
+} // namespace
+
+void TForm1::flush(const QRect& canvasRect) {
     if (!clientArea->isVisible()) return;
+    QRect rect = coverInClient(canvasRect, ratio);
+    // Where a client pixel is not a whole number of device pixels the
+    // window system may round the edge away; one pixel more is safe, since
+    // the canvas holds what the screen shows.
+    if (ratio != std::floor(ratio)) rect.adjust(-1, -1, 1, 1);
     ++flushing;
     clientArea->repaint(rect);
     --flushing;
 }
 
 void TForm1::paintClient(QPaintEvent* event) {
-    if (flushing == 0 && quorb && constructed_) {
-        paintRegion = &event->region();
+    QRegion region = event->region();
+    const bool newRatio = clientArea->devicePixelRatioF() != ratio;
+    if (newRatio) {
+        // Another screen, another scale: new pictures, and the whole board
+        // repainted on a canvas of the new size.
+        useRatio(clientArea->devicePixelRatioF());
+        region = clientArea->rect();
+    }
+    if ((flushing == 0 || newRatio) && quorb && constructed_) {
+        QRegion device;
+        for (const QRect& r : region) device += coverInDevice(r, ratio);
+        paintRegion = &device;
         quorb->Bupdate();
         paintRegion = nullptr;
     }
     QPainter p(clientArea);
-    for (const QRect& r : event->region()) p.drawImage(r.topLeft(), canvas, r);
+    for (const QRect& r : region) {
+        // Device pixels copied one to one, never scaled.
+        const QRect source = coverInDevice(r, ratio);
+        p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
+                           source.height() / ratio),
+                    canvas, source);
+    }
 }
 
 void TForm1::drawImage(int index, int x, int y) {
     if (index < 0 || index >= static_cast<int>(pieces.size())) return;
+    const QRect target(toCanvas(QPoint(x, y)), pieces[index].size());
     {
         QPainter p(&canvas);
         if (paintRegion) p.setClipRegion(*paintRegion);
-        p.drawImage(x, y, pieces[index]);
+        p.drawImage(target, pieces[index], pieces[index].rect());
     }
-    if (!paintRegion) flush(QRect(x, y, kCellSize, kCellSize));
+    if (!paintRegion) flush(target);
 }
 
 void TForm1::setText(Control c, const std::string& text) {

@@ -10,6 +10,7 @@
 
 #include "game/window.h"
 #include "ui/commands.h"
+#include "ui/qt/pictures.h"
 #include "ui/quorb.h"
 #include "ui/settings.h"
 
@@ -44,12 +45,14 @@ class ClientArea : public QWidget {
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
-    GlyphButton(const QImage& glyph, QWidget* parent);
+    GlyphButton(Disc disc, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    Disc disc;
+    // Drawn for the screen the button is on; redrawn when that changes.
     QImage glyph;
 };
 
@@ -69,6 +72,14 @@ class TForm1 : public QMainWindow, public Window {
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
+    // Device pixels per client pixel the board is drawn for.
+    qreal pictureRatio() const { return ratio; }
+    // Canvas (device) pixel of client pixel (x, y). The cells stay a whole
+    // number of device pixels apart, so their shared frames stay even.
+    QPoint toCanvas(QPoint client) const;
+    // The client pixel a point of the client area lies on, as the board is
+    // drawn: the inverse of toCanvas.
+    QPoint toClient(QPointF at) const;
 
     // What the game asks of its window.
     void drawImage(int index, int x, int y) override;
@@ -146,8 +157,11 @@ class TForm1 : public QMainWindow, public Window {
     QLabel* label(const char* name, QRect geometry, const QString& text, const QFont& font);
     // The control made for `c`, as the class it was made as.
     template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
-    // Copies a rectangle of the canvas onto the screen before returning.
-    void flush(const QRect& rect);
+    // Draws the pictures and sizes the canvas for a device pixel ratio.
+    void useRatio(qreal deviceRatio);
+    // Copies a rectangle of the canvas (device pixels) onto the screen
+    // before returning.
+    void flush(const QRect& canvasRect);
     // A paint the window system asked for: plain cells under the region,
     // then the canvas.
     void paintClient(QPaintEvent* event);
@@ -158,13 +172,16 @@ class TForm1 : public QMainWindow, public Window {
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
     // What the window shows of the board, kept so a draw reaches the
-    // screen at once and a repaint can copy it back.
+    // screen at once and a repaint can copy it back; in device pixels, at
+    // `ratio` device pixels per client pixel, as are the pieces.
     QImage canvas;
+    qreal ratio = 0;
     // Set while the window copies its own drawing to the screen; such a
     // paint must not repaint the cells.
     int flushing = 0;
     // Set while a paint of the window system repaints the cells; draws are
-    // clipped to its region and wait for the paint to show them.
+    // clipped to its region (in canvas pixels) and wait for the paint to
+    // show them.
     const QRegion* paintRegion = nullptr;
     bool activatedOnce = false;
     bool constructed_ = false;

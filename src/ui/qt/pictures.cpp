@@ -33,8 +33,9 @@ int blend(int top, int ground, double cover) {
 }
 
 // Paints a shaded disc of the given diameter centred on the continuous point
-// (c, c), blending its edge pixels with what the image holds beneath.
-void paintDisc(QImage& img, Disc disc, double c, double diameter) {
+// (c, c), blending its edge pixels with what the image holds beneath; its
+// rim is one logical pixel wide.
+void paintDisc(QImage& img, Disc disc, double c, double diameter, qreal ratio) {
     if (disc == Disc::none) return;
     const double r = diameter / 2;
     constexpr int kSub = 8;
@@ -55,7 +56,7 @@ void paintDisc(QImage& img, Disc disc, double c, double diameter) {
             const double dx = x + 0.5 - c;
             const double dy = y + 0.5 - c;
             const double s = std::clamp((dx + dy) / (std::sqrt(2.0) * r), -1.0, 1.0);
-            const bool rim = std::sqrt(dx * dx + dy * dy) > r - 1.0;
+            const bool rim = std::sqrt(dx * dx + dy * dy) > r - ratio;
             const int grey = rim ? rimGrey(disc, s) : bodyGrey(disc, s);
             const QColor under = img.pixelColor(x, y);
             img.setPixelColor(x, y,
@@ -66,57 +67,92 @@ void paintDisc(QImage& img, Disc disc, double c, double diameter) {
     }
 }
 
-QImage framedSquare(int size, QColor frame, QColor ground) {
+// A square of `size` device pixels: a frame `line` pixels wide around the ground.
+QImage framedSquare(int size, int line, QColor frame, QColor ground, qreal ratio) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(ground);
-    for (int i = 0; i < size; ++i) {
-        img.setPixelColor(i, 0, frame);
-        img.setPixelColor(i, size - 1, frame);
-        img.setPixelColor(0, i, frame);
-        img.setPixelColor(size - 1, i, frame);
+    for (int k = 0; k < line; ++k) {
+        for (int i = 0; i < size; ++i) {
+            img.setPixelColor(i, k, frame);
+            img.setPixelColor(i, size - 1 - k, frame);
+            img.setPixelColor(k, i, frame);
+            img.setPixelColor(size - 1 - k, i, frame);
+        }
     }
+    img.setDevicePixelRatio(ratio);
     return img;
 }
 
 } // namespace
 
-QImage discCell(QColor frame, QColor ground, Disc disc) {
-    QImage img = framedSquare(kCellSize, frame, ground);
+int devicePixel(int v, qreal ratio) {
+    return qRound(v * ratio);
+}
+
+int lineWidth(qreal ratio) {
+    return std::max(1, qRound(ratio));
+}
+
+int cellDeviceSize(qreal ratio) {
+    return devicePixel(kCellSize - 1, ratio) + lineWidth(ratio);
+}
+
+QImage discCell(QColor frame, QColor ground, Disc disc, qreal ratio) {
+    QImage img = framedSquare(cellDeviceSize(ratio), lineWidth(ratio), frame, ground, ratio);
     // 33 pixels across, filling pixels 8..40 around the centre pixel 24.
-    paintDisc(img, disc, 24.5, 33);
+    paintDisc(img, disc, img.width() / 2.0, 33 * ratio, ratio);
     return img;
 }
 
-QImage cellPicture(int index) {
+QImage cellPicture(int index, qreal ratio) {
     switch (index) {
     case 1:
-        return discCell(kCellFrame, kCellGround, Disc::light);
+        return discCell(kCellFrame, kCellGround, Disc::light, ratio);
     case 2:
-        return discCell(kCellFrame, kCellGround, Disc::dark);
+        return discCell(kCellFrame, kCellGround, Disc::dark, ratio);
     default:
         break;
     }
-    QImage img = framedSquare(kCellSize, kCellFrame, kCellGround);
+    const int line = lineWidth(ratio);
+    QImage img = framedSquare(cellDeviceSize(ratio), line, kCellFrame, kCellGround, ratio);
     if (index == 3) {
-        // A small diagonal cross on the 7 x 7 square from (21, 21) to (27, 27).
-        for (int k = 0; k <= 6; ++k) {
-            img.setPixelColor(21 + k, 21 + k, kCellFrame);
-            img.setPixelColor(27 - k, 21 + k, kCellFrame);
+        // A small diagonal cross on the 7 x 7 square from (21, 21) to (27, 27),
+        // its strokes `line` pixels wide in every row.
+        const int from = devicePixel(21, ratio);
+        const int to = devicePixel(28, ratio);
+        for (int y = from; y < to; ++y) {
+            for (int x = from; x < to; ++x) {
+                const int down = (x - from) - (y - from);
+                const int up = (to - 1 - x) - (y - from);
+                if ((down >= 0 && down < line) || (up >= 0 && up < line)) {
+                    img.setPixelColor(x, y, kCellFrame);
+                }
+            }
         }
     } else if (index == 4) {
-        for (int x = 13; x <= 35; ++x) img.setPixelColor(x, 25, kCellFrame);
-        for (int y = 13; y <= 36; ++y) img.setPixelColor(24, y, kCellFrame);
+        // Row 25 from column 13 to 35, column 24 from row 13 to 36.
+        const int row = devicePixel(25, ratio);
+        const int column = devicePixel(24, ratio);
+        for (int y = row; y < row + line; ++y) {
+            for (int x = devicePixel(13, ratio); x < devicePixel(36, ratio); ++x) {
+                img.setPixelColor(x, y, kCellFrame);
+            }
+        }
+        for (int y = devicePixel(13, ratio); y < devicePixel(37, ratio); ++y) {
+            for (int x = column; x < column + line; ++x) img.setPixelColor(x, y, kCellFrame);
+        }
     }
     return img;
 }
 
-QImage buttonGlyph(Disc disc) {
-    QImage img = framedSquare(kGlyphSize, Qt::black, QColor(229, 229, 229));
-    paintDisc(img, disc, kGlyphSize / 2.0, 32);
+QImage buttonGlyph(Disc disc, qreal ratio) {
+    QImage img = framedSquare(devicePixel(kGlyphSize, ratio), lineWidth(ratio), Qt::black,
+                              QColor(229, 229, 229), ratio);
+    paintDisc(img, disc, img.width() / 2.0, 32 * ratio, ratio);
     // The frame takes the colour of the lower-left pixel, the see-through one.
-    const QRgb clear = img.pixel(0, kGlyphSize - 1);
-    for (int y = 0; y < kGlyphSize; ++y) {
-        for (int x = 0; x < kGlyphSize; ++x) {
+    const QRgb clear = img.pixel(0, img.height() - 1);
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
             if (img.pixel(x, y) == clear) img.setPixel(x, y, qRgba(0, 0, 0, 0));
         }
     }

@@ -21,16 +21,26 @@ inline const QColor kCellFrame{132, 132, 132};
 // What a picture shows on its ground.
 enum class Disc { none, light, dark };
 
+// Every picture but the icon is drawn for a device pixel ratio, so it is
+// crisp at any scale: a logical pixel v from the picture's corner starts at
+// device pixel devicePixel(v, ratio), and a one-pixel line is
+// lineWidth(ratio) device pixels wide. At ratio 1 both are the identity.
+int devicePixel(int v, qreal ratio);
+int lineWidth(qreal ratio);
+// Device size of a cell picture: the board's step between two cells plus
+// the frame line the two share.
+int cellDeviceSize(qreal ratio);
+
 // Picture `index` of the board's image list: 0 empty cell, 1 light disc,
 // 2 dark disc, 3 legal-move marker, 4 hint marker.
-QImage cellPicture(int index);
+QImage cellPicture(int index, qreal ratio = 1);
 
 // A cell with the given frame and ground colours and a disc on it.
-QImage discCell(QColor frame, QColor ground, Disc disc);
+QImage discCell(QColor frame, QColor ground, Disc disc, qreal ratio = 1);
 
 // Glyph of a setup button: grey ground, a frame that is see-through, and a
 // 32-pixel disc (or none).
-QImage buttonGlyph(Disc disc);
+QImage buttonGlyph(Disc disc, qreal ratio = 1);
 
 // The program icon: "quorb" in hand-drawn letters above the four opening discs,
 // `size` pixels square. At 32 pixels it is drawn pixel by pixel, black on

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "quorb_version.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/texts.h"
@@ -78,6 +79,10 @@ void makeLink(ClickLabel* l, TAboutBox* box) {
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName("AboutBox");
+    // The caption reads 5.2: the box came over from the release before and
+    // its caption was never moved on, so users know the box by it. It is
+    // part of the box's look, not the version, which the line below gives
+    // from the build.
     setWindowTitle("Quorb 5.2");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -95,8 +100,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Panel1->setGeometry(8, 8, 249, 121);
 
     ProductName = panelLabel(new QLabel("Quorb", Panel1), "ProductName", {88, 16}, 13);
-    //: The About box's version line; the blanks set the date apart.
-    const QString version = QCoreApplication::translate("Quorb", "version 5.3         06.2002");
+    //: The About box's version line, %1 the version; the blanks set the date apart.
+    const QString version =
+        QCoreApplication::translate("Quorb", "version %1         06.2002").arg(QUORB_VERSION);
     Version = panelLabel(new QLabel(version, Panel1), "Version", {88, 40}, 13);
     Credit = panelLabel(new QLabel(translated(creditText().toStdString()), Panel1), "Credit",
                         {88, 64}, 13);
@@ -117,8 +123,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     Image1 = new QLabel(Panel1);
     Image1->setObjectName("Image1");
     Image1->setGeometry(16, 32, kCellSize, kCellSize);
-    Image1->setPixmap(
-        QPixmap::fromImage(discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light)));
+    drawPicture();
 
     OKButton = new QPushButton(QCoreApplication::translate("Quorb", "okay"), this);
     OKButton->setObjectName("OKButton");
@@ -141,7 +146,16 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void TAboutBox::drawPicture() {
+    const qreal ratio = devicePixelRatioF();
+    if (!Image1->pixmap().isNull() && Image1->pixmap().devicePixelRatio() == ratio) return;
+    Image1->setPixmap(QPixmap::fromImage(
+        discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light, ratio)));
+}
+
 void TAboutBox::showEvent(QShowEvent* event) {
+    // The screen it opens on may have another scale than the last one.
+    drawPicture();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect box = geometry();
         box.moveCenter(screen->availableGeometry().center());

@@ -55,6 +55,8 @@ class TAboutBox : public QDialog {
     void homepage();
 
   protected:
+    // Draws Image1's disc for the box's screen.
+    void drawPicture();
     // Escape does not close the box: it has no cancel button.
     void keyPressEvent(QKeyEvent* event) override;
     // Centred on the screen each time it is shown.

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# quorb's command line where no display can be reached: --help and --version
+# print and exit 0 (a window would need a display, so none was opened); an
+# unknown option is a usage error on standard error with exit code 2.
+# Usage: command_line.sh PATH-TO-quorb VERSION
+set -euo pipefail
+
+quorb=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# check ARGS EXIT-CODE STDOUT-PATTERN STDERR-PATTERN (grep -E; '^$' for empty)
+check() {
+    local args=$1 code=$2 out=$3 err=$4 status=0
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+        timeout 20 "$quorb" $args >"$work/out" 2>"$work/err" || status=$?
+    local why=''
+    [ "$status" -eq "$code" ] || why+=" exit code $status, not $code;"
+    if [ "$out" = '^$' ]; then [ -s "$work/out" ] && why+=" unexpected standard output;"
+    else grep -Eq -- "$out" "$work/out" || why+=" standard output lacks /$out/;"; fi
+    if [ "$err" = '^$' ]; then [ -s "$work/err" ] && why+=" unexpected standard error;"
+    else grep -Eq -- "$err" "$work/err" || why+=" standard error lacks /$err/;"; fi
+    if [ -n "$why" ]; then
+        echo "FAIL: quorb $args:$why" >&2
+        sed 's/^/  out: /' "$work/out" >&2
+        sed 's/^/  err: /' "$work/err" >&2
+        failed=1
+    else
+        echo "ok: quorb $args"
+    fi
+}
+
+v="^quorb ${version//./\\.}\$"
+check "--help" 0 '^  -v, --version ' '^$'
+check "-h" 0 '^Usage: .*quorb \[options\]$' '^$'
+check "--version" 0 "$v" '^$'
+check "-v" 0 "$v" '^$'
+# Qt's own options are Qt's; they are no error.
+check "-platform offscreen --version" 0 "$v" '^$'
+check "--bogus" 2 '^$' "^quorb: Unknown option 'bogus'\.$"
+check "--help -x" 2 '^$' "^Try 'quorb --help' for more information\.$"
+check "-hv" 2 '^$' "Unknown option 'hv'"
+exit "$failed"
