@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>version %1         06.2002</source>
-        <extracomment>The About box&apos;s version line; the blanks set the date apart.</extracomment>
+        <extracomment>The About box&apos;s version line, %1 the version; the blanks set the date apart.</extracomment>
         <translation>versión %1         06.2002</translation>
     </message>
     <message>

@@ -6,12 +6,12 @@
     <message>
         <source>quorb:</source>
         <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
-        <translation>quorb :</translation>
+        <translation>quorb&#x202f;:</translation>
     </message>
     <message>
         <source>you:</source>
         <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
-        <translation>vous :</translation>
+        <translation>vous&#x202f;:</translation>
     </message>
     <message>
         <source>Game</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>version %1         06.2002</source>
-        <extracomment>The About box&apos;s version line; the blanks set the date apart.</extracomment>
+        <extracomment>The About box&apos;s version line, %1 the version; the blanks set the date apart.</extracomment>
         <translation>version %1         06.2002</translation>
     </message>
     <message>
