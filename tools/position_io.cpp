@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/schedule.h"
+#include "tools/game_text.h"
 
 namespace quorb::tools {
 
@@ -106,6 +107,11 @@ std::string readposition(const std::vector<Line>& lines, PositionInput& p) {
             if (!ints(w, 2, v)) return at(l.number, "noted needs two integers");
             p.notedx = v[0];
             p.notedy = v[1];
+        } else if (key == "board" && w.size() > 1) {
+            // The board as a board text on the same line.
+            const std::string problem = readboardtext(l.text.substr(key.size()), p);
+            if (!problem.empty()) return at(l.number, problem);
+            p.hasboard = true;
         } else if (key == "board") {
             if (w.size() != 1) return at(l.number, "board takes no value; its 8 rows follow");
             for (int y = 0; y < 8; ++y) {

@@ -7,6 +7,8 @@
 //   weights opening|late|none                   (default opening)
 //   noted X Y                                   (noted reply carried in; default 0 0)
 //   board                                       (then rows y = 1..8 of eight 0/1/2)
+//   board <board text>                          (instead: cells a1..h8 of X, O, -, then
+//                                                the side to move, X or O, as 1)
 #pragma once
 
 #include <array>

@@ -5,6 +5,8 @@
 //   quorb-engine bench compare [G]   the suite played by the game's search and
 //                             by the plain one, side by side
 //   quorb-engine bench hard   positions built to be slow
+//   quorb-engine transcript [LEVEL]   a transcript on standard input as the
+//                             positions of its game, for `move`
 #include <charconv>
 #include <iostream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/computer.h"
 #include "game/perft.h"
 #include "tools/bench.h"
+#include "tools/game_text.h"
 #include "tools/headless_window.h"
 #include "tools/position_io.h"
 #include "tools/turn_runner.h"
@@ -24,7 +27,8 @@ using namespace quorb::tools;
 constexpr int kBadInput = 2;
 
 int usage() {
-    std::cerr << "usage: quorb-engine move | perft N | bench [compare] [GAMES] | bench hard\n";
+    std::cerr << "usage: quorb-engine move | perft N | bench [compare] [GAMES] | bench hard"
+                 " | transcript [LEVEL]\n";
     return kBadInput;
 }
 
@@ -93,6 +97,16 @@ int bench(int argc, char** argv) {
     return 0;
 }
 
+int transcript(int argc, char** argv) {
+    // The game's own default level.
+    int level = 4;
+    if (argc == 3 && (!tonumber(argv[2], level) || level < 4 || level > 9)) {
+        std::cerr << "quorb-engine: transcript needs a level of 4 to 9\n";
+        return kBadInput;
+    }
+    return writegamepositions(std::cin, std::cout, std::cerr, level);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,5 +115,6 @@ int main(int argc, char** argv) {
     if (command == "move" && argc == 2) return move();
     if (command == "perft" && argc == 3) return perftcommand(argv[2]);
     if (command == "bench" && argc <= 4) return bench(argc, argv);
+    if (command == "transcript" && argc <= 3) return transcript(argc, argv);
     return usage();
 }

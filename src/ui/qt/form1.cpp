@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -83,6 +85,7 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     clientArea->setFont(uiFont(Face::msSansSerif, 13, true));
     buildControls();
     buildMenu();
+    buildTextShortcuts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < static_cast<int>(Control::Count); ++i) {
         controls[i] = findChild<QObject*>(controlName(static_cast<Control>(i)));
@@ -272,6 +275,27 @@ void TForm1::buildMenu() {
     connect(About1, &QAction::triggered, this, &TForm1::about);
 }
 
+void TForm1::buildTextShortcuts() {
+    const struct {
+        QAction*& member;
+        const char* name;
+        QKeySequence key;
+        void (TForm1::*handler)();
+    } items[] = {
+        {copyGame, "copyGame", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::copygame},
+        {pasteGame, "pasteGame", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::pastegame},
+    };
+    for (const auto& i : items) {
+        // On the window itself: the keys work wherever the focus is, and no
+        // menu shows them.
+        i.member = new QAction(this);
+        i.member->setObjectName(i.name);
+        i.member->setShortcut(i.key);
+        addAction(i.member);
+        connect(i.member, &QAction::triggered, this, i.handler);
+    }
+}
+
 QObject* TForm1::control(Control c) const {
     const int i = static_cast<int>(c);
     return i >= 0 && i < static_cast<int>(Control::Count) ? controls[i] : nullptr;
@@ -350,6 +374,14 @@ void TForm1::showAbout() {
 void TForm1::showError(const std::string& message) {
     QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
                           QString::fromStdString(message));
+}
+
+void TForm1::openfile(const QString& path) {
+    // The start-up activation only ever shows the hint of the opening, which
+    // has none; after a game from a file it must not show one either.
+    activatedOnce = true;
+    qApp->removeEventFilter(this);
+    quorb->openfile(QFile::encodeName(path).toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -450,6 +482,13 @@ void TForm1::Fun11Click() {
 }
 void TForm1::Fun21Click() {
     quorb->Fun21Click();
+}
+
+void TForm1::copygame() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(quorb->copygame()));
+}
+void TForm1::pastegame() {
+    quorb->pastegame(QGuiApplication::clipboard()->text().toStdString());
 }
 
 } // namespace quorb

@@ -65,6 +65,8 @@ class TForm1 : public QMainWindow, public Window {
 
     // False when the settings file could not be written at start-up.
     bool constructed() const { return constructed_; }
+    // Opens a transcript or a board text from a file, as a paste would.
+    void openfile(const QString& path);
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
@@ -120,6 +122,9 @@ class TForm1 : public QMainWindow, public Window {
     QPushButton* endposition = nullptr;
     QAction* Fun11 = nullptr;
     QAction* Fun21 = nullptr;
+    // Ctrl+C and Ctrl+V: window-wide, in no menu.
+    QAction* copyGame = nullptr;
+    QAction* pasteGame = nullptr;
 
   public slots:
     void passmove();
@@ -147,6 +152,8 @@ class TForm1 : public QMainWindow, public Window {
     void endpositionClick();
     void Fun11Click();
     void Fun21Click();
+    void copygame();
+    void pastegame();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -157,6 +164,7 @@ class TForm1 : public QMainWindow, public Window {
 
     void buildControls();
     void buildMenu();
+    void buildTextShortcuts();
     QAction* menuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
                       void (TForm1::*handler)());
     QPushButton* button(const char* name, QRect geometry, const char* caption, const QFont& font,

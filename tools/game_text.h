@@ -1,0 +1,20 @@
+// Board texts and transcripts for quorb-engine (see game/notation.h).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "tools/position_io.h"
+
+namespace quorb::tools {
+
+// Reads a board text as the position's board, its side to move as the
+// computer (1); the problem when it is not one, else "".
+std::string readboardtext(const std::string& text, PositionInput& p);
+
+// `quorb-engine transcript`: the transcript on `in` as the positions of the
+// game in the `move` input format, each with `level`; the position after the
+// last move too, when a side can still move. Returns the exit status.
+int writegamepositions(std::istream& in, std::ostream& out, std::ostream& err, int level);
+
+} // namespace quorb::tools
