@@ -317,14 +317,13 @@ int Quorb::darkside() const {
 
 int Quorb::shownside() {
     const GameState& s = st();
-    // Whose turn a board press finds: the player's before the first move and
-    // wherever the record says so; a side without a move passes.
-    const bool computers = s.movenum > 0 && inRecord(s.movenum) && s.ptomove[s.movenum] == 0;
-    const int nominal = computers ? kComputer : kPlayer;
+    // The computer's turn: a recorded position where board presses are
+    // refused and no PASS is shown. Anywhere else you are to move, or to pass.
+    if (s.movenum <= 0 || !inRecord(s.movenum) || s.ptomove[s.movenum] == 1) return kPlayer;
     // Probed on a copy: copying must not even touch the scan fields.
     auto probe = std::make_unique<GameState>(s);
-    const int side = sideafter(*probe, kComputer + kPlayer - nominal);
-    return side != 0 ? side : nominal;
+    checkppass(*probe);
+    return probe->ppass == 1 ? kPlayer : kComputer;
 }
 
 std::string Quorb::copygame() {
@@ -402,12 +401,16 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         last = move.side;
     }
     game.drawboard();
-    // After your move the computer answers; a settled board gets its result.
-    if (last == kPlayer || boardsettled(s)) {
+    const bool settled = boardsettled(s);
+    // As after the computer's move: PASS when you cannot move; on a settled
+    // board it stays as your pass before that move left it.
+    if (last == kComputer) game.win.setVisible(Control::btnpass, s.ppass == 1);
+    // After your move the computer answers; where nobody can move, its turn
+    // writes the result.
+    if (last == kPlayer || settled || sideafter(s, kComputer) == 0) {
         computer.computermove();
         return;
     }
-    game.win.setVisible(Control::btnpass, s.ppass == 1);
     game.drawlegal();
 }
 

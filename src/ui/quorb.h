@@ -83,7 +83,7 @@ class Quorb {
     void recordsetup();
     // The side holding the dark discs.
     int darkside() const;
-    // The side that plays next in the shown position.
+    // The side whose turn it is in the shown position, also when it must pass.
     int shownside();
     // A pasted transcript, played into the record as the game would have.
     void replay(const std::vector<TextMove>& moves);
