@@ -1,4 +1,5 @@
-// The game's entry: the three forms, the event loop, exit code 0.
+// The game's entry: the three forms, a game file if one is named, the event
+// loop, exit code 0.
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
