@@ -392,7 +392,8 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         if (move.side == kPlayer) {
             s.ppass = 0;
         } else if (boardsettled(s)) {
-            // Nobody is to move here; the game leaves the flag unwritten.
+            // Nobody moves from here: no turn flag, where play would leave
+            // an old one in place.
             s.ptomove[m + 1] = 0;
         } else {
             checkppass(s);

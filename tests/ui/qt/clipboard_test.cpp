@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "fixture.h"
@@ -147,7 +149,7 @@ TEST_F(ClipboardTest, AFileNamedAtStartUpOpensTheGame) {
     const QString message = messageFrom([&] { w.openfile(missing); });
     EXPECT_EQ(message.toStdString(),
               messages::fillmessage(messages::kCannotRead,
-                                    {missing.toStdString(), "No such file or directory"}));
+                                    {missing.toStdString(), std::strerror(ENOENT)}));
     EXPECT_EQ(st().movenum, 2);
 }
 
