@@ -16,6 +16,7 @@
 #include "game/rules.h"
 #include "tools/plain_searcher.h"
 #include "tools/turn_runner.h"
+#include "ui/quorb.h"
 
 namespace quorb::tools {
 
@@ -47,10 +48,7 @@ class BenchGame {
         loadlevel(g.st, level);
         resetstate(g.st, false);
         if (computeropens) {
-            // "Switch colors": the sides swap the centre discs and colours.
-            initdiscs(g.st, g.st.board[cellIndex(5, 5)] == kComputer);
-            g.st.hcolor = 2;
-            g.st.pcolor = 1;
+            switchcolors(g);
             computerturn();
         }
         while (!over() && playerturn()) computerturn();
@@ -85,12 +83,7 @@ class BenchGame {
         GameState& s = g.st;
         std::int32_t moves[64];
         const int count = legalcells(s, kPlayer, moves);
-        if (count == 0) {
-            if (s.ppass != 1) return false;
-            lateweights(s);
-            s.movecell = 0;
-            return true;
-        }
+        if (count == 0) return playerpasses(s);
         const int cell = moves[rng() % static_cast<std::uint64_t>(count)];
         s.clickx = cell / 10;
         s.clicky = cell % 10;

@@ -6,41 +6,26 @@
 
 namespace quorb {
 
-// The main window's controls and menu items, by their object names.
+// The main window's controls and menu items, each once: its enumerator and
+// its object name are the same word. A new control is one entry here.
+// clang-format off
+#define QUORB_CONTROLS(X)                                                                  \
+    /* the client area's controls */                                                       \
+    X(btnpass) X(lblhdisc) X(lblpdisc) X(lblover) X(Back) X(mforw) X(Hintb) X(white)       \
+    X(black) X(startposition) X(endposition) X(putwhite) X(putblack) X(putnothing)         \
+    X(moveprogress)                                                                        \
+    /* the Game menu */                                                                    \
+    X(New_game) X(Change_side) X(N1) X(tback) X(forw) X(Showmoves1) X(Invertdiscs1)        \
+    X(Hint1) X(N2) X(Setupboard)                                                           \
+    /* the Level menu, then the menu bar's own entry */                                    \
+    X(Fun11) X(Fun21) X(Candidatemaster1) X(Master1) X(Gmaster1) X(Quorb1) X(About1)
+// clang-format on
+
 enum class Control : int {
-    btnpass,
-    lblhdisc,
-    lblpdisc,
-    lblover,
-    Back,
-    mforw,
-    Hintb,
-    white,
-    black,
-    startposition,
-    endposition,
-    putwhite,
-    putblack,
-    putnothing,
-    moveprogress,
-    New_game,
-    Change_side,
-    N1,
-    tback,
-    forw,
-    Showmoves1,
-    Invertdiscs1,
-    Hint1,
-    N2,
-    Setupboard,
-    Fun11,
-    Fun21,
-    Candidatemaster1,
-    Master1,
-    Gmaster1,
-    Quorb1,
-    About1,
-    Count
+#define QUORB_CONTROL_ENUMERATOR(name) name,
+    QUORB_CONTROLS(QUORB_CONTROL_ENUMERATOR)
+#undef QUORB_CONTROL_ENUMERATOR
+        Count
 };
 
 // Object name of a control, e.g. "btnpass".
@@ -65,6 +50,9 @@ class Window {
     virtual void showAbout() = 0;
     // Shows a message in the platform's standard error box.
     virtual void showError(const std::string& message) = 0;
+    // The desktop's clipboard, as text; a window without one keeps nothing.
+    virtual std::string clipboardText() { return {}; }
+    virtual void setClipboardText(const std::string&) {}
 };
 
 } // namespace quorb

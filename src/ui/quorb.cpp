@@ -25,6 +25,22 @@ constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Cont
 constexpr Control kLevelItems[] = {Control::Candidatemaster1, Control::Master1, Control::Gmaster1,
                                    Control::Quorb1,           Control::Fun11,   Control::Fun21};
 
+// The four-cell swap of "Switch colors" and "Invert discs".
+void swapcentre(GameState& s) {
+    constexpr int kCentre[] = {cellIndex(4, 4), cellIndex(5, 5), cellIndex(5, 4), cellIndex(4, 5)};
+    // In the opening this only trades owners; in a position built in setup
+    // mode the four cells may gain discs, and the counts follow the board.
+    for (int c : kCentre) {
+        s.hdiscs -= s.board[c] == kComputer;
+        s.pdiscs -= s.board[c] == kPlayer;
+    }
+    initdiscs(s, s.board[cellIndex(5, 5)] == kComputer);
+    for (int c : kCentre) {
+        s.hdiscs += s.board[c] == kComputer;
+        s.pdiscs += s.board[c] == kPlayer;
+    }
+}
+
 // A whole game in any layout is far smaller; more is not a game.
 constexpr std::size_t kMaxGameFile = 64 * 1024;
 
@@ -50,6 +66,23 @@ std::string readgamefile(const std::string& path, std::string& text) {
 }
 
 } // namespace
+
+bool playerpasses(GameState& s) {
+    if (s.ppass != 1) return false;
+    lateweights(s);
+    s.movecell = 0;
+    return true;
+}
+
+bool switchcolors(Game& game) {
+    GameState& s = game.st;
+    if (s.movenum >= 1) return false;
+    swapcentre(s);
+    s.hcolor = 2;
+    s.pcolor = 1;
+    game.drawboard();
+    return true;
+}
 
 Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game), store(levels) {}
 
@@ -99,37 +132,11 @@ void Quorb::leavesetup() {
 }
 
 void Quorb::passmove() {
-    GameState& s = st();
-    if (s.ppass != 1) return;
-    lateweights(s);
-    s.movecell = 0;
-    computer.computermove();
-}
-
-void Quorb::swapcentre() {
-    GameState& s = st();
-    constexpr int kCentre[] = {cellIndex(4, 4), cellIndex(5, 5), cellIndex(5, 4), cellIndex(4, 5)};
-    // In the opening this only trades owners; in a position built in setup
-    // mode the four cells may gain discs, and the counts follow the board.
-    for (int c : kCentre) {
-        s.hdiscs -= s.board[c] == kComputer;
-        s.pdiscs -= s.board[c] == kPlayer;
-    }
-    initdiscs(s, s.board[cellIndex(5, 5)] == kComputer);
-    for (int c : kCentre) {
-        s.hdiscs += s.board[c] == kComputer;
-        s.pdiscs += s.board[c] == kPlayer;
-    }
+    if (playerpasses(st())) computer.computermove();
 }
 
 void Quorb::chmove() {
-    GameState& s = st();
-    if (s.movenum >= 1) return;
-    swapcentre();
-    s.hcolor = 2;
-    s.pcolor = 1;
-    game.drawboard();
-    computer.computermove();
+    if (switchcolors(game)) computer.computermove();
 }
 
 void Quorb::newgame() {
@@ -207,7 +214,7 @@ void Quorb::showmoves() {
 void Quorb::invert() {
     GameState& s = st();
     if (s.movenum != 0) return;
-    swapcentre();
+    swapcentre(s);
     game.win.setChecked(Control::Invertdiscs1, s.board[cellIndex(5, 5)] == kPlayer);
     game.drawboard();
     game.drawlegal();
@@ -443,6 +450,14 @@ void Quorb::setposition(const Board& board, int tomove) {
     s.ptomove[s.movenum] = next == kPlayer ? 1 : 0;
     game.win.setVisible(Control::btnpass, s.ppass == 1);
     game.drawlegal();
+}
+
+void Quorb::copy() {
+    game.win.setClipboardText(copygame());
+}
+
+void Quorb::paste() {
+    pastegame(game.win.clipboardText());
 }
 
 bool Quorb::openfile(const std::string& path) {

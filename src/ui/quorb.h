@@ -12,6 +12,15 @@
 
 namespace quorb {
 
+// The steps of the commands that hand the move to the computer, up to its
+// turn; the window's handlers and the bench's games both take them.
+// PASS: the player passes; false, and nothing done, unless the computer's
+// last turn left the player without a move (ppass).
+bool playerpasses(GameState& s);
+// "Switch colors": the sides swap the centre discs and their colours; false,
+// and nothing done, once a disc has been placed.
+bool switchcolors(Game& game);
+
 class Quorb {
   public:
     Quorb(Window& window, LevelStore& store);
@@ -51,8 +60,10 @@ class Quorb {
     void Fun11Click();
     void Fun21Click();
 
-    // Games in and out as text (the window's Ctrl+C and Ctrl+V, and a file
-    // named at start-up).
+    // Games in and out as text: Ctrl+C and Ctrl+V through the window's
+    // clipboard, and a file named at start-up.
+    void copy();
+    void paste();
     // The shown position: the moves from the standard opening when the
     // record leads there by legal moves, else a board text. Changes nothing.
     std::string copygame();
@@ -72,8 +83,6 @@ class Quorb {
     void leavesetup();
     // Loads a level's thresholds and checks its menu item.
     void selectlevel(int level, Control item);
-    // The four-cell swap of "Switch colors" and "Invert discs".
-    void swapcentre();
     // A board press while setup mode is on, at (clickx, clicky).
     void setuppress();
     // "White m" (computer colour 1) and "Black m" (computer colour 2).

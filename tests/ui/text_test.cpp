@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "game/messages.h"
+#include "ui/commands.h"
 #include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
@@ -166,6 +167,31 @@ TEST_F(Text, CopyAfterTakeBackGivesTheMovesUpToTheShownPosition) {
     for (int i = 0; i < 6; ++i) q.forward();
     ASSERT_EQ(s.movenum, 7);
     EXPECT_EQ(q.copygame(), whole.substr(0, 14));
+}
+
+TEST_F(Text, CtrlCAndCtrlVGoThroughTheWindowsClipboard) {
+    auto handler = [](const std::string& key) {
+        for (const Command& c : commands())
+            if (c.key == key) return c.handler;
+        return static_cast<void (Quorb::*)()>(nullptr);
+    };
+    const auto copy = handler("Ctrl+C"), paste = handler("Ctrl+V");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(paste, nullptr);
+    start(8);
+    playFirstLegal();
+    (q.*copy)();
+    EXPECT_EQ(win.clipboard, q.copygame());
+    OtherWindow other(8);
+    other.win.clipboard = win.clipboard;
+    (other.q.*paste)();
+    EXPECT_EQ(other.s.board, s.board);
+    EXPECT_EQ(other.win.clipboard, win.clipboard);
+    other.win.clipboard = "f5zz";
+    (other.q.*paste)();
+    EXPECT_EQ(other.win.errors,
+              std::vector<std::string>{messages::fillmessage(messages::kNotACell, {"2", "zz"})});
+    EXPECT_EQ(other.s.board, s.board);
 }
 
 TEST_F(Text, CopyingChangesNothing) {

@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <map>
 
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
@@ -48,7 +49,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    form.mouseclick(at.x(), at.y());
+    form.quorb->mouseclick(at.x(), at.y());
 }
 
 GlyphButton::GlyphButton(const QImage& picture, QWidget* parent)
@@ -85,11 +86,11 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     clientArea->setFont(uiFont(Face::msSansSerif, 13, true));
     buildControls();
     buildMenu();
-    buildTextShortcuts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < static_cast<int>(Control::Count); ++i) {
         controls[i] = findChild<QObject*>(controlName(static_cast<Control>(i)));
     }
+    bindMembers();
 
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -126,15 +127,65 @@ QLabel* TForm1::label(const char* name, QRect geometry, const char* text, const 
     return l;
 }
 
-QPushButton* TForm1::button(const char* name, QRect geometry, const char* caption,
-                            const QFont& font, void (TForm1::*handler)()) {
-    auto* b = new QPushButton(caption, clientArea);
-    b->setObjectName(name);
-    b->setFont(font);
-    b->setGeometry(geometry);
-    // Enter presses the button that has the focus, as Space does.
-    b->setAutoDefault(true);
-    connect(b, &QPushButton::clicked, this, handler);
+namespace {
+
+// How each button of the command table looks; the table says what it does.
+struct ButtonLook {
+    Control control;
+    QRect geometry;
+    QFont font;
+    bool glyph; // a picture instead of a caption, in the window font
+    Disc disc;  // what the picture shows
+    bool shown; // visible at start-up
+};
+
+const ButtonLook& lookOf(Control c) {
+    const QFont sans13 = uiFont(Face::msSansSerif, 13);
+    const QFont small9 = uiFont(Face::smallFonts, 9);
+    static const ButtonLook looks[] = {
+        {Control::btnpass, {184, 408, 57, 41}, uiFont(Face::tahoma, 13), false, {}, false},
+        {Control::Back, {40, 416, 33, 25}, sans13, false, {}, true},
+        {Control::mforw, {72, 416, 33, 25}, sans13, false, {}, true},
+        {Control::Hintb, {136, 416, 33, 25}, sans13, false, {}, true},
+        {Control::white, {240, 408, 49, 25}, small9, false, {}, false},
+        {Control::black, {240, 432, 49, 25}, small9, false, {}, false},
+        {Control::startposition, {8, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
+        {Control::endposition, {104, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
+        {Control::putwhite, {288, 408, 49, 25}, {}, true, Disc::light, false},
+        {Control::putblack, {288, 432, 49, 25}, {}, true, Disc::dark, false},
+        {Control::putnothing, {336, 432, 49, 25}, {}, true, Disc::none, false},
+    };
+    for (const ButtonLook& l : looks) {
+        if (l.control == c) return l;
+    }
+    // A button without a look would land at the corner of the board.
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+void TForm1::run(void (Quorb::*handler)()) {
+    if (handler && quorb) (quorb.get()->*handler)();
+}
+
+QPushButton* TForm1::button(const Command& command) {
+    const ButtonLook& look = lookOf(command.control);
+    QPushButton* b = nullptr;
+    if (look.glyph) {
+        b = new GlyphButton(buttonGlyph(look.disc), clientArea);
+    } else {
+        b = new QPushButton(command.caption, clientArea);
+        b->setFont(look.font);
+        // Enter presses the button that has the focus, as Space does.
+        b->setAutoDefault(true);
+    }
+    b->setObjectName(controlName(command.control));
+    b->setGeometry(look.geometry);
+    // Tooltips are switched off for the whole window; the texts stay with
+    // their buttons all the same.
+    if (command.tip) b->setToolTip(command.tip);
+    if (!look.shown) b->hide();
+    connect(b, &QPushButton::clicked, this, [this, h = command.handler] { run(h); });
     return b;
 }
 
@@ -145,10 +196,6 @@ void TForm1::buildControls() {
     lblpdisc = label("lblpdisc", {128, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
     lblover = label("lblover", {200, 0, 5, 13}, "", uiFont(Face::msSansSerif, 11, true));
 
-    // Created in tab order, so the focus chain follows it.
-    const QFont sans13 = uiFont(Face::msSansSerif, 13);
-    btnpass =
-        button("btnpass", {184, 408, 57, 41}, "PASS", uiFont(Face::tahoma, 13), &TForm1::passmove);
     moveprogress = new QProgressBar(clientArea);
     moveprogress->setObjectName("moveprogress");
     moveprogress->setGeometry(8, 448, 57, 9);
@@ -156,91 +203,28 @@ void TForm1::buildControls() {
     moveprogress->setValue(0);
     moveprogress->setTextVisible(false);
     moveprogress->setFocusPolicy(Qt::NoFocus);
-    Back = button("Back", {40, 416, 33, 25}, "<", sans13, &TForm1::takeback);
-    mforw = button("mforw", {72, 416, 33, 25}, ">", sans13, &TForm1::forward);
-    Hintb = button("Hintb", {136, 416, 33, 25}, "?", sans13, &TForm1::hinton);
-    white = button("white", {240, 408, 49, 25}, "White m", uiFont(Face::smallFonts, 9),
-                   &TForm1::whiteClick);
-    black = button("black", {240, 432, 49, 25}, "Black m", uiFont(Face::smallFonts, 9),
-                   &TForm1::blackClick);
-    startposition = button("startposition", {8, 416, 33, 25}, "|<", uiFont(Face::arial, 13),
-                           &TForm1::startpositionClick);
-    endposition = button("endposition", {104, 416, 33, 25}, ">|", uiFont(Face::arial, 13),
-                         &TForm1::endpositionClick);
-    QWidget* order[] = {btnpass, Back, mforw, Hintb, white, black, startposition, endposition};
-    for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    const struct {
-        GlyphButton*& member;
-        const char* name;
-        QRect geometry;
-        Disc disc;
-        void (TForm1::*handler)();
-    } glyphs[] = {
-        {putwhite, "putwhite", {288, 408, 49, 25}, Disc::light, &TForm1::putwhiteClick},
-        {putblack, "putblack", {288, 432, 49, 25}, Disc::dark, &TForm1::putblackClick},
-        {putnothing, "putnothing", {336, 432, 49, 25}, Disc::none, &TForm1::putnothingClick},
-    };
-    for (const auto& g : glyphs) {
-        g.member = new GlyphButton(buttonGlyph(g.disc), clientArea);
-        g.member->setObjectName(g.name);
-        g.member->setGeometry(g.geometry);
-        connect(g.member, &QPushButton::clicked, this, g.handler);
+    // Made in the table's order, which is the tab order.
+    QWidget* previous = nullptr;
+    for (const Command& c : commands()) {
+        if (c.place != Place::button) continue;
+        QPushButton* b = button(c);
+        if (b->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) setTabOrder(previous, b);
+        previous = b;
     }
-
-    // Tooltips are switched off for the whole window; the texts stay with
-    // their buttons all the same.
-    Back->setToolTip("TakeBack");
-    mforw->setToolTip("Forward");
-    Hintb->setToolTip("Hint");
     for (QWidget* w : clientArea->findChildren<QWidget*>()) {
         // A press on a control is the control's, never the board's.
         w->setAttribute(Qt::WA_NoMousePropagation);
         w->installEventFilter(this);
     }
-    // The design state: no PASS, no setup controls.
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{btnpass, putwhite, putblack, putnothing, white, black}) {
-        w->hide();
-    }
 }
 
-QAction* TForm1::menuItem(QMenu* menu, const char* name, const char* caption,
-                          const QKeySequence& key, void (TForm1::*handler)()) {
-    auto* a = new QAction(caption, this);
-    a->setObjectName(name);
-    a->setShortcut(key);
-    menu->addAction(a);
-    if (handler) connect(a, &QAction::triggered, this, handler);
-    return a;
-}
-
-void TForm1::buildMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName("MainMenu1");
-
-    Game = MainMenu1->addMenu("Game");
-    Game->setObjectName("Game");
-    New_game = menuItem(Game, "New_game", "New game", QKeySequence(Qt::CTRL | Qt::Key_N),
-                        &TForm1::newgame);
-    Change_side = menuItem(Game, "Change_side", "Switch colors", QKeySequence(Qt::CTRL | Qt::Key_S),
-                           &TForm1::chmove);
-    N1 = menuItem(Game, "N1", "______________", {}, nullptr);
-    tback = menuItem(Game, "tback", "Take back", QKeySequence(Qt::Key_Delete), &TForm1::takeback);
-    forw = menuItem(Game, "forw", "Forward", QKeySequence(Qt::Key_Insert), &TForm1::forward);
-    Showmoves1 =
-        menuItem(Game, "Showmoves1", "Show moves", QKeySequence(Qt::CTRL | Qt::Key_M), nullptr);
-    Invertdiscs1 =
-        menuItem(Game, "Invertdiscs1", "Invert discs", QKeySequence(Qt::CTRL | Qt::Key_D), nullptr);
-    Hint1 = menuItem(Game, "Hint1", "Hint", QKeySequence(Qt::CTRL | Qt::Key_H), &TForm1::hinton);
-    N2 = menuItem(Game, "N2", "______________", {}, nullptr);
-    Setupboard = menuItem(Game, "Setupboard", "Setup Board", {}, nullptr);
-    const std::pair<QAction*, void (TForm1::*)()> marks[] = {
-        {Showmoves1, &TForm1::showmoves},
-        {Invertdiscs1, &TForm1::invert},
-        {Setupboard, &TForm1::SetupboardClick},
-    };
-    for (const auto& [a, handler] : marks) {
+QAction* TForm1::action(const Command& command) {
+    auto* a = new QAction(command.caption, this);
+    if (command.control != Control::Count) a->setObjectName(controlName(command.control));
+    a->setShortcut(QKeySequence(command.key, QKeySequence::PortableText));
+    if (command.mark == Mark::toggle) {
         a->setCheckable(true);
         // The handler alone decides the check mark: undo Qt's own toggle
         // first, so the handler sees the mark as it was.
@@ -248,52 +232,74 @@ void TForm1::buildMenu() {
             const QSignalBlocker block(a);
             a->setChecked(!checked);
         });
-        connect(a, &QAction::triggered, this, handler);
     }
-
-    Level1 = MainMenu1->addMenu("Level");
-    Level1->setObjectName("Level1");
-    levels = new QActionGroup(this);
-    levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-    Fun11 = menuItem(Level1, "Fun11", "Fun1 ", {}, &TForm1::Fun11Click);
-    Fun21 = menuItem(Level1, "Fun21", "Fun2", {}, &TForm1::Fun21Click);
-    Candidatemaster1 =
-        menuItem(Level1, "Candidatemaster1", "Amateur", QKeySequence(Qt::Key_F1), &TForm1::candid);
-    Master1 = menuItem(Level1, "Master1", "Expert", QKeySequence(Qt::Key_F2), &TForm1::master);
-    Gmaster1 = menuItem(Level1, "Gmaster1", "Master", QKeySequence(Qt::Key_F3), &TForm1::Gmaster);
-    Quorb1 = menuItem(Level1, "Quorb1", "Grand Master   ", QKeySequence(Qt::Key_F4),
-                      &TForm1::Quorb1Click);
-    for (QAction* a : {Fun11, Fun21, Candidatemaster1, Master1, Gmaster1, Quorb1}) {
+    if (command.mark == Mark::level) {
         a->setCheckable(true);
         levels->addAction(a);
     }
-
-    // A top-level entry without a drop-down.
-    About1 = new QAction("About", this);
-    About1->setObjectName("About1");
-    MainMenu1->addAction(About1);
-    connect(About1, &QAction::triggered, this, &TForm1::about);
+    if (command.handler) {
+        connect(a, &QAction::triggered, this, [this, h = command.handler] { run(h); });
+    }
+    return a;
 }
 
-void TForm1::buildTextShortcuts() {
-    const struct {
-        QAction*& member;
-        const char* name;
-        QKeySequence key;
-        void (TForm1::*handler)();
-    } items[] = {
-        {copyGame, "copyGame", QKeySequence(Qt::CTRL | Qt::Key_C), &TForm1::copygame},
-        {pasteGame, "pasteGame", QKeySequence(Qt::CTRL | Qt::Key_V), &TForm1::pastegame},
-    };
-    for (const auto& i : items) {
-        // On the window itself: the keys work wherever the focus is, and no
-        // menu shows them.
-        i.member = new QAction(this);
-        i.member->setObjectName(i.name);
-        i.member->setShortcut(i.key);
-        addAction(i.member);
-        connect(i.member, &QAction::triggered, this, i.handler);
+void TForm1::buildMenu() {
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    levels = new QActionGroup(this);
+    levels->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+
+    std::map<Place, QMenu*> dropdowns;
+    for (const Menu& m : menus()) {
+        QMenu* menu = MainMenu1->addMenu(m.caption);
+        menu->setObjectName(m.name);
+        dropdowns[m.place] = menu;
     }
+    for (const Command& c : commands()) {
+        if (c.place == Place::button) continue;
+        QAction* a = action(c);
+        if (c.place == Place::menuBar) {
+            // A top-level entry without a drop-down.
+            MainMenu1->addAction(a);
+        } else if (c.place == Place::shortcut) {
+            addAction(a);
+        } else {
+            dropdowns.at(c.place)->addAction(a);
+        }
+    }
+    Game = dropdowns.at(Place::gameMenu);
+    Level1 = dropdowns.at(Place::levelMenu);
+}
+
+void TForm1::bindMembers() {
+    btnpass = as<QPushButton>(Control::btnpass);
+    Back = as<QPushButton>(Control::Back);
+    mforw = as<QPushButton>(Control::mforw);
+    Hintb = as<QPushButton>(Control::Hintb);
+    white = as<QPushButton>(Control::white);
+    black = as<QPushButton>(Control::black);
+    startposition = as<QPushButton>(Control::startposition);
+    endposition = as<QPushButton>(Control::endposition);
+    putwhite = as<GlyphButton>(Control::putwhite);
+    putblack = as<GlyphButton>(Control::putblack);
+    putnothing = as<GlyphButton>(Control::putnothing);
+    New_game = as<QAction>(Control::New_game);
+    Change_side = as<QAction>(Control::Change_side);
+    N1 = as<QAction>(Control::N1);
+    tback = as<QAction>(Control::tback);
+    forw = as<QAction>(Control::forw);
+    Showmoves1 = as<QAction>(Control::Showmoves1);
+    Invertdiscs1 = as<QAction>(Control::Invertdiscs1);
+    Hint1 = as<QAction>(Control::Hint1);
+    N2 = as<QAction>(Control::N2);
+    Setupboard = as<QAction>(Control::Setupboard);
+    Fun11 = as<QAction>(Control::Fun11);
+    Fun21 = as<QAction>(Control::Fun21);
+    Candidatemaster1 = as<QAction>(Control::Candidatemaster1);
+    Master1 = as<QAction>(Control::Master1);
+    Gmaster1 = as<QAction>(Control::Gmaster1);
+    Quorb1 = as<QAction>(Control::Quorb1);
+    About1 = as<QAction>(Control::About1);
 }
 
 QObject* TForm1::control(Control c) const {
@@ -376,6 +382,14 @@ void TForm1::showError(const std::string& message) {
                           QString::fromStdString(message));
 }
 
+std::string TForm1::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TForm1::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
 void TForm1::openfile(const QString& path) {
     // The start-up activation only ever shows the hint of the opening, which
     // has none; after a game from a file it must not show one either.
@@ -390,7 +404,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activatedOnce) {
         activatedOnce = true;
         qApp->removeEventFilter(this);
-        hinton();
+        quorb->hinton();
     }
     QMainWindow::changeEvent(event);
 }
@@ -406,89 +420,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         qApp->removeEventFilter(this);
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TForm1::passmove() {
-    quorb->passmove();
-}
-void TForm1::chmove() {
-    quorb->chmove();
-}
-void TForm1::newgame() {
-    quorb->newgame();
-}
-void TForm1::forward() {
-    quorb->forward();
-}
-void TForm1::takeback() {
-    quorb->takeback();
-}
-void TForm1::about() {
-    quorb->about();
-}
-void TForm1::master() {
-    quorb->master();
-}
-void TForm1::Gmaster() {
-    quorb->Gmaster();
-}
-void TForm1::showmoves() {
-    quorb->showmoves();
-}
-void TForm1::invert() {
-    quorb->invert();
-}
-void TForm1::candid() {
-    quorb->candid();
-}
-void TForm1::Bupdate() {
-    quorb->Bupdate();
-}
-void TForm1::hinton() {
-    quorb->hinton();
-}
-void TForm1::mouseclick(int X, int Y) {
-    quorb->mouseclick(X, Y);
-}
-void TForm1::putwhiteClick() {
-    quorb->putwhiteClick();
-}
-void TForm1::putblackClick() {
-    quorb->putblackClick();
-}
-void TForm1::putnothingClick() {
-    quorb->putnothingClick();
-}
-void TForm1::whiteClick() {
-    quorb->whiteClick();
-}
-void TForm1::blackClick() {
-    quorb->blackClick();
-}
-void TForm1::SetupboardClick() {
-    quorb->SetupboardClick();
-}
-void TForm1::Quorb1Click() {
-    quorb->Quorb1Click();
-}
-void TForm1::startpositionClick() {
-    quorb->startpositionClick();
-}
-void TForm1::endpositionClick() {
-    quorb->endpositionClick();
-}
-void TForm1::Fun11Click() {
-    quorb->Fun11Click();
-}
-void TForm1::Fun21Click() {
-    quorb->Fun21Click();
-}
-
-void TForm1::copygame() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(quorb->copygame()));
-}
-void TForm1::pastegame() {
-    quorb->pastegame(QGuiApplication::clipboard()->text().toStdString());
 }
 
 } // namespace quorb

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "game/window.h"
+#include "ui/commands.h"
 #include "ui/quorb.h"
 #include "ui/settings.h"
 
@@ -81,9 +82,13 @@ class TForm1 : public QMainWindow, public Window {
     void setProgress(int position) override;
     void showAbout() override;
     void showError(const std::string& message) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
+    // The controls by their form's names, for code and tests that reach one
+    // control; control(c) finds any of them, so a new command needs none.
     QPushButton* btnpass = nullptr;
     QLabel* lblhdisc = nullptr;
     QLabel* lblpdisc = nullptr;
@@ -122,38 +127,6 @@ class TForm1 : public QMainWindow, public Window {
     QPushButton* endposition = nullptr;
     QAction* Fun11 = nullptr;
     QAction* Fun21 = nullptr;
-    // Ctrl+C and Ctrl+V: window-wide, in no menu.
-    QAction* copyGame = nullptr;
-    QAction* pasteGame = nullptr;
-
-  public slots:
-    void passmove();
-    void chmove();
-    void newgame();
-    void forward();
-    void takeback();
-    void about();
-    void master();
-    void Gmaster();
-    void showmoves();
-    void invert();
-    void candid();
-    void Bupdate();
-    void hinton();
-    void mouseclick(int X, int Y);
-    void putwhiteClick();
-    void putblackClick();
-    void putnothingClick();
-    void whiteClick();
-    void blackClick();
-    void SetupboardClick();
-    void Quorb1Click();
-    void startpositionClick();
-    void endpositionClick();
-    void Fun11Click();
-    void Fun21Click();
-    void copygame();
-    void pastegame();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -164,12 +137,17 @@ class TForm1 : public QMainWindow, public Window {
 
     void buildControls();
     void buildMenu();
-    void buildTextShortcuts();
-    QAction* menuItem(QMenu* menu, const char* name, const char* caption, const QKeySequence& key,
-                      void (TForm1::*handler)());
-    QPushButton* button(const char* name, QRect geometry, const char* caption, const QFont& font,
-                        void (TForm1::*handler)());
+    // The command's button on the client area, wired to its handler.
+    QPushButton* button(const Command& command);
+    // The command's menu item or window-wide shortcut, wired to its handler.
+    QAction* action(const Command& command);
+    // Points the named members at the controls made from the tables.
+    void bindMembers();
+    // Runs a handler of the controller.
+    void run(void (Quorb::*handler)());
     QLabel* label(const char* name, QRect geometry, const char* text, const QFont& font);
+    // The control made for `c`, as the class it was made as.
+    template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
     // Copies a rectangle of the canvas onto the screen before returning.
     void flush(const QRect& rect);
     // A paint the window system asked for: plain cells under the region,

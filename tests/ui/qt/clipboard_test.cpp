@@ -111,14 +111,19 @@ TEST_F(ClipboardTest, BadTextGetsItsMessageAndChangesNothing) {
 
 TEST_F(ClipboardTest, TheKeysWorkAnywhereInTheWindowAndNoMenuShowsThem) {
     TForm1& w = open();
-    for (QAction* a : {w.copyGame, w.pasteGame}) {
-        ASSERT_NE(a, nullptr);
-        EXPECT_TRUE(w.actions().contains(a));
-        for (QMenu* menu : w.MainMenu1->findChildren<QMenu*>())
-            EXPECT_FALSE(menu->actions().contains(a)) << menu->objectName().toStdString();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_V)}) {
+        SCOPED_TRACE(key.toString().toStdString());
+        int found = 0;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            if (a->shortcut() != key) continue;
+            ++found;
+            EXPECT_TRUE(w.actions().contains(a));
+            for (QMenu* menu : w.MainMenu1->findChildren<QMenu*>())
+                EXPECT_FALSE(menu->actions().contains(a)) << menu->objectName().toStdString();
+        }
+        EXPECT_EQ(found, 1);
     }
-    EXPECT_EQ(w.copyGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(w.pasteGame->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
     // The focus on a button, as at start-up, or on the PASS button.
     ASSERT_EQ(QApplication::focusWidget(), w.Back);
     setClipboard("f5d6");

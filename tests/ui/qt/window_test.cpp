@@ -495,7 +495,7 @@ TEST_F(WindowTest, AuxiliaryFormIsNeverShown) {
     TForm2 f;
     TForm1& w = open();
     playFirstLegal();
-    w.newgame();
+    w.controller().newgame();
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.isEnabled());
     EXPECT_EQ(f.windowTitle(), "Form2");
