@@ -8,7 +8,7 @@ namespace quorb::tools {
 
 class PlainSearcher : public Searcher {
   public:
-    std::int32_t searchroot(GameState& s, Window* progress) override {
+    std::int32_t searchroot(GameState& s, Progress* progress) override {
         return search.searchroot(s, progress);
     }
     std::uint64_t nodecount() const override { return search.nodes; }

@@ -13,21 +13,20 @@ struct Computer::Impl : Searcher {
     std::int32_t value = 0;
     std::uint64_t nodes = 0;
 
-    std::int32_t searchroot(GameState& s, Window* progress) override {
+    std::int32_t searchroot(GameState& s, Progress* progress) override {
         return fast.searchroot(s, progress);
     }
     std::uint64_t nodecount() const override { return fast.nodes; }
 };
 
-Computer::Computer(Game& game) : g(game), impl(new Impl) {}
+Computer::Computer(Game& game) : g(game), impl(std::make_unique<Impl>()) {}
 
-Computer::Computer(Game& game, Searcher& search) : g(game), impl(new Impl) {
+Computer::Computer(Game& game, Searcher& search) : Computer(game) {
     impl->search = &search;
 }
 
-Computer::~Computer() {
-    delete impl;
-}
+// Out of line, where Impl is complete.
+Computer::~Computer() = default;
 
 std::int32_t Computer::lastvalue() const {
     return impl->value;
@@ -50,6 +49,16 @@ bool gameended(const GameState& s) {
     return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
 }
 
+// The search's progress, shown on the game's bar.
+class GameProgress : public Progress {
+  public:
+    explicit GameProgress(Game& game) : g(game) {}
+    void show(int position) override { g.showprogress(position); }
+
+  private:
+    Game& g;
+};
+
 } // namespace
 
 void Computer::computermove() {
@@ -62,17 +71,15 @@ void Computer::computermove() {
     impl->nodes = 0;
 
     setevalmode(s);
-    if (s.movenum == 0 || s.movenum == 1) {
-        g.win.setEnabled(Control::Invertdiscs1, false);
-        g.win.setEnabled(Control::Change_side, false);
-    }
+    if (s.movenum == 0 || s.movenum == 1) g.setcolorcommands(false);
 
     bool over = (s.ppass == 1 && s.hpass == 1) || gameended(s);
     if (!over) {
         prepareturn(s);
-        impl->value = impl->search->searchroot(s, &g.win);
+        GameProgress bar(g);
+        impl->value = impl->search->searchroot(s, &bar);
         impl->nodes = impl->search->nodecount();
-        g.win.setProgress(0);
+        g.showprogress(0);
 
         if (s.movecell == 0) {
             checkppass(s);
@@ -83,10 +90,10 @@ void Computer::computermove() {
                 s.hpass = 1;
             }
         } else {
-            for (int i = 1; i <= s.chosencount; ++i) s.board[s.chosenflips[i]] = kComputer;
-            s.board[s.movecell] = kComputer;
-            s.hdiscs += s.chosencount + 1;
-            s.pdiscs -= s.chosencount;
+            // Scanned afresh: a search need not leave its chosen move's scan.
+            s.scancell = s.movecell;
+            hscan(s);
+            placescanned(s, kComputer);
             s.ptomove[s.movenum] = 0;
             g.recordmove();
             g.drawboard();
@@ -95,21 +102,13 @@ void Computer::computermove() {
             } else {
                 checkppass(s);
                 s.ptomove[s.movenum] = s.ppass == 1 ? 0 : 1;
-                g.win.setVisible(Control::btnpass, s.ppass == 1);
+                g.showpass(s.ppass == 1);
                 g.sethint(true);
             }
         }
     }
 
-    if (over) {
-        g.showcounts();
-        if (s.hdiscs > s.pdiscs)
-            g.win.setText(Control::lblover, "quorb wins ");
-        else if (s.pdiscs > s.hdiscs)
-            g.win.setText(Control::lblover, "you win    ");
-        else
-            g.win.setText(Control::lblover, "it's a draw");
-    }
+    if (over) g.showresult();
     g.drawlegal();
 }
 

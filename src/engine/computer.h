@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/progress.h"
 #include "game/game.h"
 
 namespace quorb {
@@ -12,7 +14,7 @@ namespace quorb {
 class Searcher {
   public:
     virtual ~Searcher() = default;
-    virtual std::int32_t searchroot(GameState& s, Window* progress) = 0;
+    virtual std::int32_t searchroot(GameState& s, Progress* progress) = 0;
     virtual std::uint64_t nodecount() const = 0;
 };
 
@@ -36,7 +38,7 @@ class Computer {
   private:
     struct Impl;
     Game& g;
-    Impl* impl;
+    std::unique_ptr<Impl> impl;
 };
 
 } // namespace quorb

@@ -1,6 +1,6 @@
 #include "engine/eval.h"
 
-#include "game/rules.h"
+#include <initializer_list>
 
 namespace quorb {
 

@@ -1,6 +1,7 @@
 #include "engine/fastsearch.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "game/rules.h"
 
@@ -127,19 +128,34 @@ void FastSearch::prepare(const GameState& s) {
     }
     unsetWeight = false;
     for (int b = 0; b < 64; ++b) unsetWeight |= weight[b] == kUnset;
-    for (int k = 1; k <= 16; ++k) last[k] = evaluated[k] = false;
     for (int& b : killer) b = 64;
-    for (int k = 5; k <= 15; ++k) last[k] = mn <= t[k - 4];
-    last[16] = true;
-    for (int k = 4; k <= 9; ++k) evaluated[k] = mn <= t[k - 3];
-    evaluated[10] = evaluated[11] = mn <= t[9];
-    for (int k = 1; k <= 16; ++k) passvalue[k] = 0;
-    passvalue[3] = mn < 30 ? -150 : 0;
+    prepareRules(s);
+}
+
+// The ply table of the computer's turn, at this move number and schedule.
+void FastSearch::prepareRules(const GameState& s) {
+    const auto& t = s.schedule;
+    for (int k = 1; k <= 16; ++k) {
+        PlyRule& r = rule[k];
+        r = PlyRule{};
+        r.last = k == 16 || (k >= 5 && mn <= t[k - 4]);
+        r.evaluated = (k >= 4 && k <= 9 && mn <= t[k - 3]) || ((k == 10 || k == 11) && mn <= t[9]);
+        r.gainOwn = k >= 10 || gains;
+        r.lessGain = k <= 4 && mn < 20;
+        r.lessFlips = k <= 9 && mn < 20;
+        r.byWeight = r.last && !r.gainOwn && !r.evaluated && !unsetWeight;
+        r.byFrontier = r.last && r.evaluated && evalmode == 2;
+        r.walksCandidates = k >= 7;
+        r.passes = k < 16;
+        r.passvalue = k == 3 && mn < 30 ? -150 : 0;
+    }
     // From which ply down every move is worth its disc gain and every pass 0.
-    pure[17] = true;
+    rule[17] = PlyRule{};
+    rule[17].pure = true;
     for (int k = 16; k >= 1; --k) {
-        const bool gainOwn = k >= 10 || (gains && (k >= 5 || mn >= 20));
-        pure[k] = pure[k + 1] && k >= 3 && gainOwn && !evaluated[k] && passvalue[k] == 0;
+        PlyRule& r = rule[k];
+        r.pure = rule[k + 1].pure && k >= 3 && r.gainOwn && !r.lessGain && !r.evaluated &&
+                 r.passvalue == 0;
     }
 }
 
@@ -212,7 +228,7 @@ int FastSearch::childValue(int k, int lo, int hi) {
     if (lo >= 0) return std::max(v, 0);
     // A ply valued by gains alone is never worth -200: its values stay
     // within the few dozen discs a line can gain.
-    if (pure[k]) return v;
+    if (rule[k].pure) return v;
     if (plyValue(k, kUnset, kUnset + 1) <= kUnset) return 0;
     return v;
 }
@@ -255,13 +271,13 @@ void FastSearch::remember(Known* two, int k, int empties, int alpha, int beta, i
 // Plies valued by gains alone, every ply from 12 on among them, go to the
 // leaner gainValue.
 int FastSearch::plyValue(int k, int alpha, int beta) {
-    if (pure[k]) return gainValue(k, alpha, beta);
+    if (rule[k].pure) return gainValue(k, alpha, beta);
     ++nodes;
     deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
     // A last ply costs less to search than to look up.
-    if (last[k]) return searchMoves(k, alpha, beta, bits::moves(own, opp) & cand, -1);
+    if (rule[k].last) return lastPly(k, alpha, beta, bits::moves(own, opp) & cand);
     Known* const two = places(k);
     __builtin_prefetch(two);
     const U64 legal = bits::moves(own, opp) & cand;
@@ -273,8 +289,9 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
         if (e->lower == e->upper) return e->lower;
         hintbit = e->bestbit;
     }
-    const int result = searchMoves(k, alpha, beta, legal, hintbit);
-    remember(two, k, empties, alpha, beta, result, lastBestBit);
+    int bestbit = 64;
+    const int result = searchMoves(k, alpha, beta, legal, hintbit, bestbit);
+    remember(two, k, empties, alpha, beta, result, bestbit);
     return result;
 }
 
@@ -282,94 +299,159 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
 // weight, or, where the ply is evaluated, the weight less the opponent's
 // prospects after it.
 int FastSearch::ownValue(int k, int bit, U64 f) {
+    const PlyRule& r = rule[k];
     const int n = popcount(f);
-    if (evaluated[k]) {
+    if (r.evaluated) {
         const U64 m = U64{1} << bit;
         U64& own = side(k);
         U64& opp = other(k);
         toggle(own, opp, f, m);
-        const int value = weight[bit] - prospects(opp, own) - (k <= 9 && mn < 20) * n;
+        const int value = weight[bit] - prospects(opp, own) - r.lessFlips * n;
         toggle(own, opp, f, m);
         return value;
     }
-    const int value = k >= 10 || gains ? n + 1 : weight[bit];
-    return k <= 4 && mn < 20 ? value - (n + 1) : value;
+    const int value = r.gainOwn ? n + 1 : weight[bit];
+    return r.lessGain ? value - (n + 1) : value;
 }
 
-int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) {
+// A last ply: every legal move is worth its own value alone, nothing is
+// searched below it; then the pass, where one is taken.
+int FastSearch::lastPly(int k, int alpha, int beta, U64 legal) {
+    const PlyRule& r = rule[k];
+    // Step 1: moves worth their square weights: the best weight is the value.
+    if (legal && r.byWeight) return bestWeight(legal, beta);
+    // Step 2: the moves' values, by the evaluation or not; the move last in
+    // the candidate list is always valued, as -200 there brings a pass.
+    int best = kUnset;
+    int lastvalue = 0;
+    if (legal)
+        best = r.byFrontier ? lastEvaluated(k, alpha, beta, legal, lastvalue)
+                            : lastValued(k, beta, legal, lastvalue);
+    if (best >= beta) return best;
+    // Step 3: the pass.
+    return withPass(k, alpha, beta, legal, best, lastvalue);
+}
+
+// The best square weight among the legal moves, the first at or above beta
+// ending the search. No move is made, no flip counted.
+int FastSearch::bestWeight(U64 legal, int beta) const {
+    int best = kUnset;
+    for (U64 l = legal; l; l &= l - 1) {
+        const int b = lowestBit(l);
+        if (weight[b] > best) {
+            best = weight[b];
+            if (best >= beta) break;
+        }
+    }
+    return best;
+}
+
+// The best own value among the legal moves of a last ply; the first at or
+// above beta is returned at once. Corners first: where one move settles a
+// last ply, it is most often a corner.
+int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
+    const U64 own = side(k);
+    const U64 opp = other(k);
+    int best = kUnset;
+    int lastpos = 0;
+    for (const U64 group : {legal & kCornerMask, legal & ~kCornerMask}) {
+        for (U64 l = group; l; l &= l - 1) {
+            const U64 m = l & -l;
+            const int b = lowestBit(m);
+            const int value = ownValue(k, b, bits::flips(own, opp, m));
+            if (candpos[b] > lastpos) {
+                lastpos = candpos[b];
+                lastvalue = value;
+            }
+            if (value >= beta) return value;
+            if (value > best) best = value;
+        }
+    }
+    return best;
+}
+
+// A ply with plies below it: each legal move is searched, the likeliest best
+// first, and the first at or above beta ends the ply; then the pass, where
+// one is taken. `hintbit` is the table's best move here, -1 for none. The
+// best move, 64 for none, goes to `bestbit`.
+int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit) {
     U64& own = side(k);
     U64& opp = other(k);
     int best = kUnset;
-    int bestbit = 64;
-    Move* list = moves[k];
-    int count = 0;
+    bestbit = 64;
     int lastpos = 0;
     int lastvalue = 0;
-    if (legal && last[k] && !(k >= 10 || gains) && !evaluated[k] && !unsetWeight) {
-        // Valued by the square weights alone: no move is made, no flip counted.
-        for (U64 l = legal; l; l &= l - 1) {
-            const int b = lowestBit(l);
-            if (weight[b] > best) {
-                best = weight[b];
-                bestbit = b;
-                if (best >= beta) break;
-            }
+    // The value of a move searched below: fail-soft, exact inside the
+    // window the ply still needs.
+    const auto search = [&](const Move& mv, bool probe) {
+        toggle(own, opp, mv.flips, mv.bit);
+        ++nodes;
+        const int lo = mv.value - beta;
+        const int hi = mv.value - std::max(alpha, best);
+        // After the first move, first ask only whether this one is
+        // better; most are not, and that answer is cheaper.
+        int r = probe && hi - 1 > lo ? childValue(k + 1, hi - 1, hi) : lo;
+        if (r < hi) r = childValue(k + 1, lo, hi);
+        toggle(own, opp, mv.flips, mv.bit);
+        return mv.value - r;
+    };
+
+    // Step 1: the move the table or a sibling found best goes first, alone:
+    // when it settles the ply, no other move needs a value.
+    int first = -1;
+    if (hintbit >= 0 && hintbit < 64 && (legal >> hintbit & 1))
+        first = hintbit;
+    else if (killer[k] < 64 && (legal >> killer[k] & 1))
+        first = killer[k];
+    if (first >= 0) {
+        const U64 m = U64{1} << first;
+        const U64 f = bits::flipsAt(own, opp, first);
+        const Move mv{m, f, ownValue(k, first, f), 0};
+        lastpos = candpos[first];
+        lastvalue = mv.value;
+        best = search(mv, false);
+        bestbit = first;
+        if (best >= beta) return best;
+    }
+
+    // Step 2: the other moves, valued and ordered.
+    const U64 others = first >= 0 ? legal & ~(U64{1} << first) : legal;
+    const int count = listMoves(k, others, lastpos, lastvalue);
+
+    // Step 3: each searched in that order; a move that ends the ply is
+    // tried first at the next sibling position.
+    const Move* list = moves[k];
+    for (int i = 0; i < count; ++i) {
+        const Move& mv = list[i];
+        const int t = search(mv, i > 0 || first >= 0);
+        if (t > best) {
+            best = t;
+            bestbit = lowestBit(mv.bit);
+            if (best >= beta) break;
         }
-        lastBestBit = bestbit;
+    }
+    if (best >= beta) {
+        killer[k] = bestbit;
         return best;
     }
-    if (legal && last[k] && evaluated[k] && evalmode == 2) {
-        best = lastEvaluated(k, alpha, beta, legal, lastvalue);
-        if (best >= beta) {
-            lastBestBit = bestbit;
-            return best;
-        }
-    } else if (legal) {
-        // The value of a move searched below: fail-soft, exact inside the
-        // window the ply still needs.
-        const auto search = [&](const Move& mv, bool probe) {
-            toggle(own, opp, mv.flips, mv.bit);
-            ++nodes;
-            const int lo = mv.value - beta;
-            const int hi = mv.value - std::max(alpha, best);
-            // After the first move, first ask only whether this one is
-            // better; most are not, and that answer is cheaper.
-            int r = probe && hi - 1 > lo ? childValue(k + 1, hi - 1, hi) : lo;
-            if (r < hi) r = childValue(k + 1, lo, hi);
-            toggle(own, opp, mv.flips, mv.bit);
-            return mv.value - r;
-        };
-        // The move the table or a sibling found best goes first, alone: when
-        // it settles the ply, no other move needs a value.
-        int first = -1;
-        if (!last[k]) {
-            if (hintbit >= 0 && hintbit < 64 && (legal >> hintbit & 1))
-                first = hintbit;
-            else if (killer[k] < 64 && (legal >> killer[k] & 1))
-                first = killer[k];
-        }
-        if (first >= 0) {
-            const U64 m = U64{1} << first;
-            const U64 f = bits::flipsAt(own, opp, first);
-            const Move mv{m, f, ownValue(k, first, f), 0};
-            lastpos = candpos[first];
-            lastvalue = mv.value;
-            best = search(mv, false);
-            bestbit = first;
-            if (best >= beta) {
-                lastBestBit = bestbit;
-                return best;
-            }
-        }
-        // Corners first: where one move settles a last ply, it is most often
-        // a corner.
-        const U64 others = first >= 0 ? legal & ~(U64{1} << first) : legal;
-        U64 rest = others & ~kCornerMask;
-        for (U64 l = others & kCornerMask; l || rest; l &= l - 1) {
-            if (!l) {
-                l = rest;
-                rest = 0;
-            }
+
+    // Step 4: the pass.
+    return withPass(k, alpha, beta, legal, best, lastvalue);
+}
+
+// The moves of a ply with plies below it into its list, with their own
+// values and ordering keys, highest key first; `lastvalue` follows the move
+// furthest down the candidate list, from `lastpos` on. Returns the count.
+int FastSearch::listMoves(int k, U64 others, int& lastpos, int& lastvalue) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    // Ordering by the replies left pays only where the next ply searches on.
+    const bool byReplies = !rule[k + 1].last;
+    Move* list = moves[k];
+    int count = 0;
+    // Corners first, so that among equal keys they come first.
+    for (const U64 group : {others & kCornerMask, others & ~kCornerMask}) {
+        for (U64 l = group; l; l &= l - 1) {
             const U64 m = l & -l;
             const int b = lowestBit(m);
             const U64 f = bits::flips(own, opp, m);
@@ -378,20 +460,8 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
                 lastpos = candpos[b];
                 lastvalue = value;
             }
-            if (last[k]) {
-                // Nothing is searched below: the best value is all there is.
-                if (value >= beta) {
-                    lastBestBit = b;
-                    return value;
-                }
-                if (value > best) {
-                    best = value;
-                    bestbit = b;
-                }
-                continue;
-            }
             int key = value;
-            if (!last[k] && !last[k + 1]) {
+            if (byReplies) {
                 // Replies first that leave the opponent few moves.
                 toggle(own, opp, f, m);
                 key = value - kMobilityWeight * popcount(bits::moves(opp, own) & cand);
@@ -399,33 +469,21 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit) 
             }
             list[count++] = {m, f, value, key};
         }
-        sortDescending(list, count, [](const Move& mv) { return mv.key; });
-        for (int i = 0; i < count; ++i) {
-            const Move& mv = list[i];
-            const int t = search(mv, i > 0 || first >= 0);
-            if (t > best) {
-                best = t;
-                bestbit = lowestBit(mv.bit);
-                if (best >= beta) break;
-            }
-        }
-        if (best >= beta) {
-            killer[k] = bestbit;
-            lastBestBit = bestbit;
-            return best;
-        }
     }
+    sortDescending(list, count, [](const Move& mv) { return mv.key; });
+    return count;
+}
 
-    // The pass: always without a legal move; with moves only on plies that
-    // walk the candidate list, when the list's last legal move is worth -200.
-    const bool pass = k < 16 && (!legal || (k >= 7 && lastvalue == kUnset));
-    if (pass) {
-        const int pv = passvalue[k];
-        const int t = pv - childValue(k + 1, pv - beta, pv - std::max(alpha, best));
-        if (t > best) best = t;
-    }
-    lastBestBit = bestbit;
-    return best;
+// The pass after a ply's moves: always without a legal move; with moves only
+// on plies that walk the candidate list, when the list's last legal move is
+// worth -200. Returns the ply's value with the pass weighed in.
+int FastSearch::withPass(int k, int alpha, int beta, U64 legal, int best, int lastvalue) {
+    const PlyRule& r = rule[k];
+    const bool pass = r.passes && (!legal || (r.walksCandidates && lastvalue == kUnset));
+    if (!pass) return best;
+    const int pv = r.passvalue;
+    const int t = pv - childValue(k + 1, pv - beta, pv - std::max(alpha, best));
+    return t > best ? t : best;
 }
 
 // A ply below which every move is worth its gain and every pass 0. Values
@@ -461,60 +519,47 @@ int FastSearch::gainChild(int k, int lo, int hi) {
     return best > lo ? best : std::max(best, bound);
 }
 
+// Ply k (below 16) of the plies valued by disc gains alone: fail-soft
+// negamax with bounds from the discs, the table and move ordering.
 int FastSearch::gainValue(int k, int alpha, int beta) {
     ++nodes;
     deepest = std::max(deepest, k);
     U64& own = side(k);
     U64& opp = other(k);
     const U64 open = cand & ~(own | opp);
-    // With no cell left both sides pass down to ply 16: worth 0. With one
-    // left the value follows at once from who can take it.
+    // Step 1: with no cell left both sides pass down to ply 16: worth 0.
+    // With one left the value follows at once from who can take it.
     if (!open) return 0;
-    if (!(open & (open - 1))) {
-        const U64 f = bits::flips(own, opp, open);
-        if (f) return popcount(f) + 1;
-        deepest = std::max(deepest, k + 1);
-        const U64 g = bits::flips(opp, own, open);
-        if (g) return -(popcount(g) + 1);
-        return 0;
-    }
+    if (!(open & (open - 1))) return oneCell(k, open);
+
+    // Step 2: bounds from the discs. Along any line the own side gains, in
+    // all, the opponent's discs now plus its own moves less the opponent's
+    // discs at the end; from the other side, it loses at most its own discs
+    // plus the opponent's moves. The moves are bounded by the plies left
+    // down to ply 16.
     const int empties = popcount(open);
-    // Along any line the own side gains, in all, the opponent's discs now
-    // plus its own moves less the opponent's discs at the end; from the
-    // other side, it loses at most its own discs plus the opponent's moves.
-    // The moves are bounded by the plies left down to ply 16.
     const int plies = 17 - k;
     const int upper = popcount(opp) + std::min((plies + 1) / 2, empties);
     if (upper <= alpha) return upper;
     const int lower = -popcount(own) - std::min(plies / 2, empties);
     if (lower >= beta) return lower;
+
+    // Step 3: with few cells left, each is tried in turn.
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);
-    // The table entry is far away in memory; ask for it before the moves.
+
+    // Step 4: the legal moves; without one, the pass. The table entry is far
+    // away in memory; ask for it before the moves.
     const bool table = empties >= kTableEmpties && k < 15;
     Known* const two = table ? places(k) : nullptr;
     if (table) __builtin_prefetch(two);
     const U64 legal = bits::moves(own, opp) & cand;
     if (!legal) return -gainChild(k + 1, -beta, -alpha); // a pass; k < 16 here
-    if (last[k]) {
-        int best = kUnset;
-        for (U64 l = legal; l; l &= l - 1) {
-            const int g = popcount(bits::flipsAt(own, opp, lowestBit(l))) + 1;
-            if (g > best) {
-                best = g;
-                if (best >= beta) break;
-            }
-        }
-        return best;
-    }
 
-    // Above ply 16 a move is worth at most its gain (ply 16 counts 0 or
-    // more against it): biggest gains first, and stop once none can help.
-    const bool gainBound = k == 15;
-    // With two plies or fewer below, ordering costs more than it saves.
-    const bool order = empties >= kOrderEmpties && k < 14;
-    // Whether the plies left can fill the board: the search then plays the
-    // game out, and replies right beside the move count extra against it.
-    const bool toTheEnd = empties <= 17 - k;
+    // Step 5: a last ply is worth its best gain.
+    if (rule[k].last) return bestGain(k, legal, beta);
+
+    // Step 6: what the table knows: a bound that settles the ply, or the
+    // move that was best here before.
     int hintbit = 64;
     if (table) {
         if (const Known* e = lookup(two, k)) {
@@ -525,24 +570,86 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         }
     }
 
+    // Step 7: above ply 16 a move is worth at most its gain (ply 16 counts 0
+    // or more against it): the move that settled a sibling most often
+    // settles this one too; try it before counting every move's flips.
+    const bool gainBound = k == 15;
     int best = kUnset;
     int bestbit = 64;
     U64 others = legal;
     if (gainBound && killer[k] < 64 && (legal >> killer[k] & 1)) {
-        // Above ply 16 the move that settled a sibling most often settles
-        // this one too; try it before counting every move's flips.
-        const int b = killer[k];
-        const U64 m = U64{1} << b;
-        const U64 f = bits::flipsAt(own, opp, b);
-        const int g = popcount(f) + 1;
-        toggle(own, opp, f, m);
-        best = g - gainChild(k + 1, g - beta, g - alpha);
-        toggle(own, opp, f, m);
-        bestbit = b;
+        bestbit = killer[k];
+        best = gainMove(k, alpha, beta, bestbit);
         if (best >= beta) return best;
-        others &= ~m;
+        others &= ~(U64{1} << bestbit);
     }
 
+    // Step 8: the other moves, ordered, then searched in that order.
+    // With two plies or fewer below, ordering costs more than it saves.
+    const bool order = empties >= kOrderEmpties && k < 14;
+    // Whether the plies left can fill the board: the search then plays the
+    // game out, and replies right beside the move count extra against it.
+    const bool toTheEnd = empties <= 17 - k;
+    const int count = listGains(k, others, hintbit, order, toTheEnd, gainBound);
+    searchGains(k, alpha, beta, count, gainBound, best, bestbit);
+
+    // Step 9: what was found, for siblings and for later visits.
+    if (gainBound && best >= beta) killer[k] = bestbit;
+    if (table) remember(two, k, empties, alpha, beta, best, bestbit);
+    return best;
+}
+
+// The value at ply k of the legal move at `bit`, valued by gains: its gain
+// less what the next ply makes of it, searched in the window (alpha, beta).
+int FastSearch::gainMove(int k, int alpha, int beta, int bit) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    const U64 m = U64{1} << bit;
+    const U64 f = bits::flipsAt(own, opp, bit);
+    const int g = popcount(f) + 1;
+    toggle(own, opp, f, m);
+    const int value = g - gainChild(k + 1, g - beta, g - alpha);
+    toggle(own, opp, f, m);
+    return value;
+}
+
+// The value of a ply valued by gains with one empty cell: the side's gain
+// if it can take the cell, else the opponent's gain against it, else 0.
+int FastSearch::oneCell(int k, U64 cell) {
+    const U64 own = side(k);
+    const U64 opp = other(k);
+    const U64 f = bits::flips(own, opp, cell);
+    if (f) return popcount(f) + 1;
+    deepest = std::max(deepest, k + 1);
+    const U64 g = bits::flips(opp, own, cell);
+    if (g) return -(popcount(g) + 1);
+    return 0;
+}
+
+// The best gain among the legal moves of a last ply valued by gains; the
+// first at or above beta ends the search.
+int FastSearch::bestGain(int k, U64 legal, int beta) {
+    const U64 own = side(k);
+    const U64 opp = other(k);
+    int best = kUnset;
+    for (U64 l = legal; l; l &= l - 1) {
+        const int g = popcount(bits::flipsAt(own, opp, lowestBit(l))) + 1;
+        if (g > best) {
+            best = g;
+            if (best >= beta) break;
+        }
+    }
+    return best;
+}
+
+// The moves of a ply valued by gains into its list with their gains, in the
+// order they are searched: biggest gain first above ply 16 (gainBound), the
+// table's move first, or, where `order` asks, the moves that leave the
+// opponent few replies first. Returns the count.
+int FastSearch::listGains(int k, U64 others, int hintbit, bool order, bool toTheEnd,
+                          bool gainBound) {
+    const U64 own = side(k);
+    const U64 opp = other(k);
     Move* list = moves[k];
     int count = 0;
     for (U64 l = others; l; l &= l - 1) {
@@ -565,7 +672,18 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
         sortDescending(list, count, [](const Move& mv) { return mv.value; });
     else if (order || hintbit != 64)
         sortDescending(list, count, [](const Move& mv) { return mv.key; });
+    return count;
+}
 
+// Searches the listed moves of a ply valued by gains in order, raising
+// `best` (and `bestbit`); the first at or above beta ends it. After the
+// first move each is only asked whether it is better; with gainBound the
+// search stops once no gain left can beat the best.
+void FastSearch::searchGains(int k, int alpha, int beta, int count, bool gainBound, int& best,
+                             int& bestbit) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    const Move* list = moves[k];
     for (int i = 0; i < count; ++i) {
         const Move& mv = list[i];
         const int a = std::max(alpha, best);
@@ -589,9 +707,6 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
             if (best >= beta) break;
         }
     }
-    if (gainBound && best >= beta) killer[k] = bestbit;
-    if (table) remember(two, k, empties, alpha, beta, best, bestbit);
-    return best;
 }
 
 // The same with only a few cells left: each is tried in turn, no table, no
@@ -612,7 +727,7 @@ int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
         if (!f) continue;
         const int g = popcount(f) + 1;
         int t = g;
-        if (!last[k]) {
+        if (!rule[k].last) {
             const int a = std::max(alpha, best);
             toggle(own, opp, f, m);
             t -= gainChild(k + 1, g - beta, g - a);
@@ -642,7 +757,7 @@ int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastva
     int lastbit = lowestBit(legal);
     for (U64 l = legal; l; l &= l - 1)
         if (candpos[lowestBit(l)] > candpos[lastbit]) lastbit = lowestBit(l);
-    const int subFlips = k <= 9 && mn < 20;
+    const int subFlips = rule[k].lessFlips;
     int best = kUnset;
     int bound = kUnset; // highest bound of a move not scored
     for (U64 l = legal; l; l &= l - 1) {
@@ -671,12 +786,15 @@ int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastva
 // Ply 2 entry by entry, as the one-level-bound search runs it, so that its
 // raises (and the reply they note) and its cut come out the same.
 int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
-    const int sub = mn < 20;
     deepest = std::max(deepest, 2);
+    // Step 1: the replies in the probe's order; the whole candidate list
+    // when the player has none.
     int count = orderTwoPly(p, h, ply2list);
     const bool full = count == 0;
     if (full) count = candcount;
-    // The ply is cut at the first reply whose value reaches `need`, and that
+    // Step 2: a first walk asks only which reply cuts; where that settles
+    // the ply it is done. Step 3: otherwise a second walk values every reply
+    // exactly. The ply is cut at the first reply whose value reaches `need`, and that
     // reply is the last to raise the best: the replies before it stay below
     // `need`. Which reply cuts therefore follows from one cheap test per
     // reply; only a ply that is not cut needs every reply's exact value.
@@ -711,13 +829,14 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
             }
             return parentValue - best <= parentBest;
         };
+        // Each walk: every entry, the reply where it is legal, then the
+        // pass test, which a cut or the end of a full list brings on.
         for (int index = 1; index <= count; ++index) {
             const int b = full ? candbits[index] : ply2list[index - 1].bit;
             const U64 m = U64{1} << b;
             const U64 f = (h | p) & m ? 0 : bits::flips(p, h, m);
             if (f) {
-                const int n = popcount(f);
-                plyvalue = (gains ? n + 1 : weight[b]) - sub * (n + 1);
+                plyvalue = ownValue(2, b, f);
                 toggle(p, h, f, m);
                 ++nodes;
                 const bool cut = consider(plyvalue, b % 8 + 1, b / 8 + 1);
@@ -726,7 +845,7 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
                 if (cut) index = candcount;
             }
             if (index == candcount && plyvalue == kUnset) {
-                plyvalue = passvalue[2];
+                plyvalue = rule[2].passvalue;
                 ++nodes;
                 // A pass is noted as column 1, row -1.
                 if (consider(plyvalue, 1, -1)) index = candcount;
@@ -737,11 +856,10 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
     }
 }
 
-std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
+std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     nodes = 0;
     deepest = 1;
     prepare(s);
-    const int sub = mn < 20;
     int count = orderTwoPly(h, p, rootlist);
     const bool full = count == 0;
     if (full) count = candcount;
@@ -749,14 +867,13 @@ std::int32_t FastSearch::searchroot(GameState& s, Window* progress) {
     s.movecell = 0;
     for (int index = 1; index <= count; ++index) {
         s.progress += 5;
-        if (progress) progress->setProgress(s.progress);
+        if (progress) progress->show(s.progress);
         const int b = full ? candbits[index] : rootlist[index - 1].bit;
         const U64 m = U64{1} << b;
         if ((h | p) & m) continue;
         const U64 f = bits::flips(h, p, m);
         if (!f) continue;
-        const int n = popcount(f);
-        const int value = (gains ? n + 1 : weight[b]) - sub * (n + 1);
+        const int value = ownValue(1, b, f);
         toggle(h, p, f, m);
         ++nodes;
         int reply = ply2(value, best, s);

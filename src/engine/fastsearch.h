@@ -10,14 +10,25 @@
 // counting as 0 there), and the pass is taken when the side has no legal move
 // or, on a ply that walks the whole candidate list, when the move last in that
 // list is valued exactly -200.
+//
+// Where each ply goes (see PlyRule for what a ply does this turn):
+//   searchroot, ply2      plies 1 and 2, entry by entry
+//   plyValue              plies 3..16, through the position table:
+//     lastPly             a last ply: by weights (bestWeight), by the
+//                         evaluation (lastEvaluated) or by own values
+//                         (lastValued), then the pass
+//     searchMoves         a ply searched below: table or killer move first,
+//                         the rest ordered (listMoves), then the pass
+//   gainValue             a ply from which on every move is worth its gain:
+//                         negamax with disc bounds (fewEmpties, gainChild)
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/bits.h"
+#include "engine/progress.h"
 #include "game/state.h"
-#include "game/window.h"
 
 namespace quorb {
 
@@ -27,9 +38,9 @@ class FastSearch {
     FastSearch();
     // Chooses the computer's move: writes movecell (0 for none), chosenflips,
     // chosencount, the hint and the noted reply, raises progress by 5 per
-    // root-list entry (showing it on `progress` when given). Returns the best
-    // value of ply 1. The board is not touched.
-    std::int32_t searchroot(GameState& s, Window* progress);
+    // root-list entry (telling `progress` each time, when given). Returns the
+    // best value of ply 1. The board is not touched.
+    std::int32_t searchroot(GameState& s, Progress* progress);
 
     std::uint64_t nodes = 0;
     int deepest = 0; // deepest ply the last search reached
@@ -61,10 +72,39 @@ class FastSearch {
     int candpos[64]{};        // position in the candidate list, 1-based
     int candbits[70]{};       // candidate list as bits, positions 1..candcount
     int candcount = 0;
-    bool last[18]{};      // ply is the last one
-    bool evaluated[18]{}; // ply's moves are valued by the evaluation
-    int passvalue[18]{};
-    bool pure[18]{}; // every ply from here on is valued by disc gains
+
+    // What one ply does this turn; the move number and the level's schedule
+    // decide it before the search starts. Plies 1..16, and 17 for the end.
+    struct PlyRule {
+        // No deeper ply is searched below its moves; the moves' own values
+        // are all there is.
+        bool last = false;
+        // A move is worth its weight less the opponent's prospects after it,
+        // instead of its own value.
+        bool evaluated = false;
+        // The own value is the disc gain (flips + 1), not the square weight.
+        bool gainOwn = false;
+        // The own value is less the gain (plies 1..4 before move 20).
+        bool lessGain = false;
+        // The evaluated value is less the flips (up to ply 9 before move 20).
+        bool lessFlips = false;
+        // A last ply whose moves are worth their square weights alone, none
+        // of them -200: no move needs making, and no pass can follow.
+        bool byWeight = false;
+        // A last, evaluated ply in potential-mobility mode: most moves can be
+        // ruled out by a bound before they are made (lastEvaluated).
+        bool byFrontier = false;
+        // The ply walks the candidate list in its order (7 on): a pass also
+        // follows legal moves when the one last in the list is worth -200.
+        bool walksCandidates = false;
+        // The side may pass here; not at ply 16, whose best then stays -200.
+        bool passes = false;
+        // This ply and every one below: moves worth their gains, passes 0.
+        // Such plies go to gainValue.
+        bool pure = false;
+        int passvalue = 0; // what a pass is worth to the side of this ply
+    };
+    PlyRule rule[18]{};
 
     // Position: the computer's and the player's discs.
     U64 h = 0, p = 0;
@@ -81,25 +121,44 @@ class FastSearch {
 
     Entry rootlist[64]{};
     Entry ply2list[64]{};
-    Move moves[18][64]{};
-    int killer[18]{}; // per ply, the move that last settled it, 64 for none
+    Move moves[18][64]{}; // per ply, its moves in the order they are searched
+    int killer[18]{};     // per ply, the move that last settled it, 64 for none
 
     void prepare(const GameState& s);
+    void prepareRules(const GameState& s);
     int prospects(U64 own, U64 opp) const;
     int orderTwoPly(U64& own, U64& opp, Entry* list);
     int ply2(int parentValue, int parentBest, GameState& s);
     int childValue(int k, int lo, int hi);
     int plyValue(int k, int alpha, int beta);
-    int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit);
     int ownValue(int k, int bit, U64 f);
+
+    // Plies 3..16 not valued by gains alone, by their mode.
+    [[gnu::always_inline]] inline int lastPly(int k, int alpha, int beta, U64 legal);
+    [[gnu::always_inline]] inline int bestWeight(U64 legal, int beta) const;
+    [[gnu::always_inline]] inline int lastValued(int k, int beta, U64 legal, int& lastvalue);
     int lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue);
+    int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit);
+    [[gnu::always_inline]] inline int listMoves(int k, U64 others, int& lastpos, int& lastvalue);
+    [[gnu::always_inline]] inline int withPass(int k, int alpha, int beta, U64 legal, int best,
+                                               int lastvalue);
+
+    // Plies valued by gains alone.
     int gainValue(int k, int alpha, int beta);
+    [[gnu::always_inline]] inline int oneCell(int k, U64 cell);
+    [[gnu::always_inline]] inline int gainMove(int k, int alpha, int beta, int bit);
+    [[gnu::always_inline]] inline int bestGain(int k, U64 legal, int beta);
+    [[gnu::always_inline]] inline int listGains(int k, U64 moves, int hintbit, bool order,
+                                                bool toTheEnd, bool gainBound);
+    [[gnu::always_inline]] inline void searchGains(int k, int alpha, int beta, int count,
+                                                   bool gainBound, int& best, int& bestbit);
+    int gainChild(int k, int lo, int hi);
+    int fewEmpties(int k, int alpha, int beta, U64 open);
+
+    // The table of positions already searched.
     Known* places(int k) const;
     Known* lookup(Known* two, int k) const;
     void remember(Known* two, int k, int empties, int alpha, int beta, int value, int bestbit);
-    int gainChild(int k, int lo, int hi);
-    int fewEmpties(int k, int alpha, int beta, U64 open);
-    int lastBestBit = 64; // best move of the last searchMoves, 64 for none
     U64& side(int k) { return k % 2 ? h : p; }
     U64& other(int k) { return k % 2 ? p : h; }
 };

@@ -45,6 +45,29 @@ void Game::sethint(bool available) {
     win.setEnabled(Control::Hintb, available);
 }
 
+void Game::showprogress(int position) {
+    win.setProgress(position);
+}
+
+void Game::setcolorcommands(bool enabled) {
+    win.setEnabled(Control::Invertdiscs1, enabled);
+    win.setEnabled(Control::Change_side, enabled);
+}
+
+void Game::showpass(bool shown) {
+    win.setVisible(Control::btnpass, shown);
+}
+
+void Game::showresult() {
+    showcounts();
+    if (st.hdiscs > st.pdiscs)
+        win.setText(Control::lblover, "quorb wins ");
+    else if (st.pdiscs > st.hdiscs)
+        win.setText(Control::lblover, "you win    ");
+    else
+        win.setText(Control::lblover, "it's a draw");
+}
+
 void Game::recordmove() {
     // Callers make sure the new entry lies inside the record.
     st.movenum += 1;
@@ -64,7 +87,7 @@ void Game::restore(int m) {
     drawboard();
     if (st.showlegal != 0 && st.ptomove[m] == 1) drawlegal();
     checkppass(st);
-    win.setVisible(Control::btnpass, st.ppass == 1);
+    showpass(st.ppass == 1);
     showcounts();
 }
 

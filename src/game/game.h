@@ -43,6 +43,13 @@ class Game {
 
     // Sets the hint availability together with its menu item and button.
     void sethint(bool available);
+
+    // What the computer's turn shows; the engine goes through these and
+    // never touches the window itself.
+    void showprogress(int position);     // the progress bar
+    void setcolorcommands(bool enabled); // "Invert discs" and "Switch colors"
+    void showpass(bool shown);           // the PASS button
+    void showresult();                   // both counts, then who won, from the counts
 };
 
 } // namespace quorb

@@ -2,6 +2,7 @@
 // move is a legal one with its own flips, and nothing it must keep is lost.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <set>
 
@@ -33,13 +34,25 @@ void randomgame(GameState& s, std::uint64_t seed, int plies) {
     }
 }
 
+// The search's progress on a window's bar, as the turn shows it.
+class BarProgress : public Progress {
+  public:
+    explicit BarProgress(Window& window) : win(window) {}
+    void show(int position) override { win.setProgress(position); }
+
+  private:
+    Window& win;
+};
+
 // Searches s as the turn would and checks what must hold of any search.
 void searchandcheck(GameState& s, Window* win = nullptr) {
     setevalmode(s);
     prepareturn(s);
     const Board before = s.board;
     RefSearch search;
-    const std::int32_t value = search.searchroot(s, win);
+    std::optional<BarProgress> bar;
+    if (win) bar.emplace(*win);
+    const std::int32_t value = search.searchroot(s, bar ? &*bar : nullptr);
     EXPECT_EQ(s.board, before);
     EXPECT_EQ(value, search.plybest[1]);
     if (s.movecell == 0) {

@@ -138,7 +138,7 @@ void RefSearch::searchside(int k, std::int32_t parentvalue, std::int32_t parentb
     }
 }
 
-std::int32_t RefSearch::searchroot(GameState& s, Window* progress) {
+std::int32_t RefSearch::searchroot(GameState& s, Progress* progress) {
     st = &s;
     nodes = 0;
     abandoned = false;
@@ -152,7 +152,7 @@ std::int32_t RefSearch::searchroot(GameState& s, Window* progress) {
 
     for (int index = 1; index <= count; ++index) {
         s.progress += 5;
-        if (progress != nullptr) progress->setProgress(s.progress);
+        if (progress != nullptr) progress->show(s.progress);
         const int c = cells[index];
         if (s.board[c] > 0 || !scanmove<kComputer>(s, c)) continue;
         plyvalue[1] = ownvalue(1, c, s.flipnext);

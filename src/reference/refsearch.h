@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/progress.h"
 #include "game/state.h"
-#include "game/window.h"
 #include "reference/orderply.h"
 
 namespace quorb {
@@ -20,10 +20,10 @@ class RefSearch {
     // and the turn's weights in place. Writes s.movecell (0: no legal move)
     // and, for the chosen move, s.chosenflips[1..chosencount], s.chosencount
     // and s.hintx/hinty from the noted reply; s.notedx/notedy carry over
-    // from turn to turn. Raises s.progress by 5 per root-list entry and shows
-    // it on `progress` when given. The board is left exactly as it was.
+    // from turn to turn. Raises s.progress by 5 per root-list entry and tells
+    // `progress` each time, when given. The board is left exactly as it was.
     // Returns the best root value (plybest[1]).
-    std::int32_t searchroot(GameState& s, Window* progress);
+    std::int32_t searchroot(GameState& s, Progress* progress);
 
     // Work of the last searchroot: one node per move made and per pass taken
     // at any ply, plus one per move valued by its gain alone at a last ply
