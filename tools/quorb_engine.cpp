@@ -10,6 +10,7 @@
 #include "game/perft.h"
 #include "quorb_version.h"
 #include "tools/bench.h"
+#include "tools/game_text.h"
 #include "tools/turn_runner.h"
 
 namespace {
@@ -34,6 +35,10 @@ Commands:
                          one, side by side
   bench hard             time positions built to be slow; the slowest of each
                          group follows in the move format
+  transcript [LEVEL]     read a transcript (moves such as "f5d6c3", passes
+                         left out) from standard input and write the
+                         positions of its game in the move format, each with
+                         LEVEL (default 4)
 
 Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
@@ -51,6 +56,10 @@ blank line ends a position, which is answered at once:
   noted X Y                         noted reply carried in; default 0 0
   board                             then 8 rows, y = 1..8, of eight 0 (empty),
                                     1 (computer) or 2 (player) for x = 1..8
+  board TEXT                        or a board text on the same line: 64 cells
+                                    a1..h8 row by row of X (dark), O (light) or
+                                    - (empty), a blank and the side to move, X
+                                    or O, which is the computer's
 For example:
   level 4
   movenum 1
@@ -78,7 +87,8 @@ Exit status:
 
 int usage(const std::string& why) {
     std::cerr << "quorb-engine: " << why << "\nusage: quorb-engine [--max-nodes N] move | perft N "
-              << "| bench [compare] [GAMES] | bench hard\nTry 'quorb-engine --help'.\n";
+              << "| bench [compare] [GAMES] | bench hard "
+              << "| transcript [LEVEL]\nTry 'quorb-engine --help'.\n";
     return kBadInput;
 }
 
@@ -163,6 +173,16 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap) {
     return 0;
 }
 
+int transcript(const std::vector<std::string>& args) {
+    // The game's own default level.
+    int level = 4;
+    if (args.size() == 2 && (!tonumber(args[1], level) || level < 4 || level > 9)) {
+        std::cerr << "quorb-engine: transcript needs a level of 4 to 9\n";
+        return kBadInput;
+    }
+    return writegamepositions(std::cin, std::cout, std::cerr, level);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +221,9 @@ int main(int argc, char** argv) {
         return perftcommand(args[1]);
     }
     if (command == "bench") return bench(args, cap);
+    if (command == "transcript" && args.size() <= 2) {
+        if (capgiven) return usage("transcript does not search; --max-nodes does not apply");
+        return transcript(args);
+    }
     return usage("unknown command or wrong arguments");
 }

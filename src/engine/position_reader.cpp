@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/notation.h"
+#include "game/rules.h"
+
 namespace quorb {
 
 namespace {
@@ -132,8 +135,11 @@ class Group {
             if (!ints(w, 2, v)) return fail(line, "noted needs two integers");
             p.notedx = v[0];
             p.notedy = v[1];
+        } else if (w.size() > 1) {
+            // A board text on the same line, its side to move the computer's.
+            const std::string problem = boardtext(text.substr(key.size()));
+            if (!problem.empty()) return fail(line, problem);
         } else {
-            if (w.size() != 1) return fail(line, "board takes no value; its 8 rows follow");
             rowsleft = 8;
         }
     }
@@ -171,6 +177,25 @@ class Group {
     int movenumline = 0;
 
     void fail(int line, const std::string& what) { out.error = at(line, what); }
+
+    // Reads a board text into the rows; the problem when it is not one, else "".
+    std::string boardtext(std::string_view text) {
+        const GameText t = readgametext(text, kComputer);
+        if (!t.error.empty()) return t.error;
+        if (t.kind != GameText::Kind::board)
+            return "board takes a board text on its line or eight rows below it";
+        // Whichever colour is to move is the computer's.
+        const bool swap = t.tomove != kComputer;
+        for (int y = 1; y <= 8; ++y) {
+            std::string row;
+            for (int x = 1; x <= 8; ++x) {
+                const int v = t.board[cellIndex(x, y)];
+                row += static_cast<char>('0' + (swap && v != kEmpty ? kComputer + kPlayer - v : v));
+            }
+            p.rows[y - 1] = row;
+        }
+        return {};
+    }
 };
 
 } // namespace

@@ -50,6 +50,9 @@ class Window {
     virtual void showAbout() = 0;
     // Shows a message in the platform's standard error box.
     virtual void showError(const std::string& message) = 0;
+    // The desktop's clipboard, as text; a window without one keeps nothing.
+    virtual std::string clipboardText() { return {}; }
+    virtual void setClipboardText(const std::string&) {}
 };
 
 } // namespace quorb

@@ -45,6 +45,9 @@ constexpr Command kCommands[] = {
     {C::Quorb1, P::levelMenu, "Grand Master   ", "F4", &Q::Quorb1Click, M::level, nullptr},
 
     {C::About1, P::menuBar, "About", "", &Q::about, M::none, nullptr},
+
+    {C::Count, P::shortcut, "Copy the game", "Ctrl+C", &Q::copy, M::none, nullptr},
+    {C::Count, P::shortcut, "Paste a game", "Ctrl+V", &Q::paste, M::none, nullptr},
 };
 
 constexpr Menu kMenus[] = {

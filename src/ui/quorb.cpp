@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <utility>
 
 #include "engine/eval.h"
 #include "engine/schedule.h"
+#include "engine/turn.h"
+#include "game/messages.h"
+#include "game/rules.h"
 
 namespace quorb {
 
@@ -32,6 +39,30 @@ void swapcentre(GameState& s) {
         s.hdiscs += s.board[c] == kComputer;
         s.pdiscs += s.board[c] == kPlayer;
     }
+}
+
+// A whole game in any layout is far smaller; more is not a game.
+constexpr std::size_t kMaxGameFile = 64 * 1024;
+
+// The board is full or a side has no disc left: the computer's turn ends
+// the game at once.
+bool boardsettled(const GameState& s) {
+    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
+}
+
+// The file's bytes into `text`; the message when it cannot be read.
+std::string readgamefile(const std::string& path, std::string& text) {
+    using messages::fillmessage;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return fillmessage(messages::kCannotRead, {path, std::strerror(errno)});
+    text.resize(kMaxGameFile + 1);
+    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+    const int error = std::ferror(f) != 0 ? errno : 0;
+    std::fclose(f);
+    if (error != 0) return fillmessage(messages::kCannotRead, {path, std::strerror(error)});
+    if (n > kMaxGameFile) return fillmessage(messages::kTooLong, {path});
+    text.resize(n);
+    return {};
 }
 
 } // namespace
@@ -269,6 +300,12 @@ void Quorb::handover(int computercolor) {
         game.showcounts();
     }
     leavesetup();
+    recordsetup();
+    computerturn();
+}
+
+void Quorb::recordsetup() {
+    GameState& s = st();
     initweights(s);
     lateweights(s);
     // The snapshot goes to movenum + 1 and every empty cell can still take a
@@ -282,7 +319,6 @@ void Quorb::handover(int computercolor) {
     s.ppass = 0;
     assert(inRecord(s.movenum + 1));
     game.recordmove();
-    computerturn();
 }
 
 void Quorb::whiteClick() {
@@ -297,6 +333,157 @@ void Quorb::SetupboardClick() {
     st().setupmode = on ? 1 : 0;
     game.win.setChecked(Control::Setupboard, on);
     showsetupcontrols(on);
+}
+
+int Quorb::darkside() const {
+    return game.st.hcolor == 2 ? kComputer : kPlayer;
+}
+
+int Quorb::shownside() {
+    const GameState& s = st();
+    // The computer's turn: a recorded position where board presses are
+    // refused and no PASS is shown. Anywhere else you are to move, or to pass.
+    if (s.movenum <= 0 || !inRecord(s.movenum) || s.ptomove[s.movenum] == 1) return kPlayer;
+    // Probed on a copy: copying must not even touch the scan fields.
+    auto probe = std::make_unique<GameState>(s);
+    checkppass(*probe);
+    return probe->ppass == 1 ? kPlayer : kComputer;
+}
+
+std::string Quorb::copygame() {
+    const GameState& s = st();
+    const int m = s.movenum;
+    bool recorded = m >= 1 && m <= kLastEntry;
+    for (int x = 1; recorded && x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            recorded = recorded && s.board[cellIndex(x, y)] == s.histboard[m][cellIndex(x, y)];
+    // Entries 1..m that follow each other by legal moves from the standard
+    // opening are a game played from it: a setup hand-over adds a move number
+    // without a disc, so any line through one fails here.
+    if (recorded) {
+        if (auto cells = transcriptof(&s.histboard[1], m, darkside()))
+            return writetranscript(*cells);
+    }
+    return writeboardtext(s.board, shownside(), darkside());
+}
+
+bool Quorb::pastegame(const std::string& text) {
+    GameState& s = st();
+    Window& win = game.win;
+    const int dark = darkside();
+    const GameText t = readgametext(text, dark);
+    if (!t.error.empty()) {
+        win.showError(t.error);
+        return false;
+    }
+    // A new game in all but the settings file, and you keep your colour.
+    const int hcolor = s.hcolor;
+    leavesetup();
+    game.sethint(false);
+    win.setEnabled(Control::Invertdiscs1, false);
+    win.setEnabled(Control::Change_side, false);
+    win.setText(Control::lblover, "           ");
+    win.setVisible(Control::btnpass, false);
+    resetstate(s, dark == kComputer);
+    s.hcolor = hcolor;
+    s.pcolor = kComputer + kPlayer - hcolor;
+    if (t.kind == GameText::Kind::transcript)
+        replay(t.moves);
+    else
+        setposition(t.board, t.tomove);
+    return true;
+}
+
+void Quorb::replay(const std::vector<TextMove>& moves) {
+    GameState& s = st();
+    int last = 0;
+    for (const TextMove& move : moves) {
+        const int m = s.movenum;
+        if (move.side == kComputer) {
+            // The computer's turn leaves its weights in the snapshot.
+            prepareturn(s);
+            s.ptomove[m] = 0;
+        } else if (last == kPlayer) {
+            // The computer's turn between two moves of yours was a pass.
+            prepareturn(s);
+            s.ptomove[m] = 1;
+            s.hpass = 1;
+        }
+        s.scancell = move.cell;
+        move.side == kPlayer ? pscan(s) : hscan(s);
+        placescanned(s, move.side);
+        game.recordmove();
+        if (move.side == kPlayer) {
+            s.ppass = 0;
+        } else if (boardsettled(s)) {
+            // Nobody moves from here: no turn flag, where play would leave
+            // an old one in place.
+            s.ptomove[m + 1] = 0;
+        } else {
+            checkppass(s);
+            s.ptomove[m + 1] = s.ppass == 1 ? 0 : 1;
+        }
+        last = move.side;
+    }
+    game.drawboard();
+    const bool settled = boardsettled(s);
+    // As after the computer's move: PASS when you cannot move; on a settled
+    // board it stays as your pass before that move left it.
+    if (last == kComputer) game.win.setVisible(Control::btnpass, s.ppass == 1);
+    // After your move the computer answers; where nobody can move, its turn
+    // writes the result.
+    if (last == kPlayer || settled || sideafter(s, kComputer) == 0) {
+        computerturn();
+        return;
+    }
+    game.drawlegal();
+}
+
+void Quorb::setposition(const Board& board, int tomove) {
+    GameState& s = st();
+    s.hdiscs = 0;
+    s.pdiscs = 0;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int v = board[cellIndex(x, y)];
+            s.board[cellIndex(x, y)] = v;
+            s.hdiscs += v == kComputer;
+            s.pdiscs += v == kPlayer;
+        }
+    }
+    // As if set up in a new game: one move number for each disc beyond the
+    // opening four.
+    s.movenum = s.hdiscs + s.pdiscs - 4;
+    recordsetup();
+    game.drawboard();
+    const int next = sideafter(s, kComputer);
+    // Where nobody can move, the computer's turn writes the result.
+    if (tomove == kComputer || next == 0) {
+        computerturn();
+        return;
+    }
+    // You are to move, or to pass when only the computer can move.
+    s.ppass = next == kPlayer ? 0 : 1;
+    s.ptomove[s.movenum] = next == kPlayer ? 1 : 0;
+    game.win.setVisible(Control::btnpass, s.ppass == 1);
+    game.drawlegal();
+}
+
+void Quorb::copy() {
+    game.win.setClipboardText(copygame());
+}
+
+void Quorb::paste() {
+    pastegame(game.win.clipboardText());
+}
+
+bool Quorb::openfile(const std::string& path) {
+    std::string text;
+    if (const std::string problem = readgamefile(path, text); !problem.empty()) {
+        game.win.showError(problem);
+        return false;
+    }
+    return pastegame(text);
 }
 
 } // namespace quorb

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/computer.h"
 #include "game/game.h"
+#include "game/notation.h"
 #include "ui/settings.h"
 
 namespace quorb {
@@ -68,6 +70,20 @@ class Quorb {
     void Fun11Click();
     void Fun21Click();
 
+    // Games in and out as text: Ctrl+C and Ctrl+V through the window's
+    // clipboard, and a file named at start-up.
+    void copy();
+    void paste();
+    // The shown position: the moves from the standard opening when the
+    // record leads there by legal moves, else a board text. Changes nothing.
+    std::string copygame();
+    // Takes a transcript or a board text as the game and lets the computer
+    // move when it is to move. Bad text changes nothing and gets a message.
+    bool pastegame(const std::string& text);
+    // The same with the text of a file; a file that cannot be read gets a
+    // message and changes nothing.
+    bool openfile(const std::string& path);
+
   private:
     LevelStore& store;
     TurnNote turnnote;
@@ -85,6 +101,17 @@ class Quorb {
     void setuppress();
     // "White m" (computer colour 1) and "Black m" (computer colour 2).
     void handover(int computercolor);
+    // The hand-over's part after the roles are settled: weights, move
+    // number inside the record, pass flags, snapshot.
+    void recordsetup();
+    // The side holding the dark discs.
+    int darkside() const;
+    // The side whose turn it is in the shown position, also when it must pass.
+    int shownside();
+    // A pasted transcript, played into the record as the game would have.
+    void replay(const std::vector<TextMove>& moves);
+    // A pasted board text, handed over as setup mode would.
+    void setposition(const Board& board, int tomove);
     bool writesettings();
 };
 

@@ -25,6 +25,7 @@ class RecordingWindow : public Window {
     std::vector<int> progress;
     int aboutShown = 0;
     std::vector<std::string> errors;
+    std::string clipboard;
 
     RecordingWindow() {
         visible.fill(true);
@@ -52,6 +53,8 @@ class RecordingWindow : public Window {
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
     void showError(const std::string& m) override { errors.push_back(m); }
+    std::string clipboardText() override { return clipboard; }
+    void setClipboardText(const std::string& t) override { clipboard = t; }
 
     const std::string& textOf(Control c) const { return text[idx(c)]; }
     bool isVisible(Control c) const { return visible[idx(c)]; }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -476,6 +478,22 @@ void TForm1::showAbout() {
 void TForm1::showError(const std::string& message) {
     QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
                           translatedMessage(message));
+}
+
+std::string TForm1::clipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TForm1::setClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TForm1::openfile(const QString& path) {
+    // The start-up activation only ever shows the hint of the opening, which
+    // has none; after a game from a file it must not show one either.
+    activatedOnce = true;
+    qApp->removeEventFilter(this);
+    quorb->openfile(QFile::encodeName(path).toStdString());
 }
 
 void TForm1::changeEvent(QEvent* event) {

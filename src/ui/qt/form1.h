@@ -69,6 +69,8 @@ class TForm1 : public QMainWindow, public Window {
 
     // False when the settings file could not be written at start-up.
     bool constructed() const { return constructed_; }
+    // Opens a transcript or a board text from a file, as a paste would.
+    void openfile(const QString& path);
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
@@ -91,6 +93,8 @@ class TForm1 : public QMainWindow, public Window {
     void setProgress(int position) override;
     void showAbout() override;
     void showError(const std::string& message) override;
+    std::string clipboardText() override;
+    void setClipboardText(const std::string& text) override;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 

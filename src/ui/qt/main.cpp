@@ -1,4 +1,5 @@
-// The game's entry: the three forms, the event loop, exit code 0.
+// The game's entry: the three forms, a game file if one is named, the event
+// loop, exit code 0.
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
         auto form2 = std::make_unique<quorb::TForm2>();
         quorb::Form2 = form2.get();
         form1->show();
+        // quorb FILE: a game from a transcript or a board text.
+        if (const QStringList args = QApplication::arguments(); args.size() > 1)
+            form1->openfile(args.at(1));
         QApplication::exec();
         quorb::Form2 = nullptr;
         quorb::AboutBox = nullptr;

@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # The real program in a real X server (Xvfb): a real pointer press on a legal
 # cell shows the player's disc and the computer's answer on screen; closing
-# the window ends the program with exit code 0. Also: an unwritable settings
-# folder gives the message box and exit code 0 without the main window.
+# the window ends the program with exit code 0. A game file named on the
+# command line opens, and Ctrl+C and Ctrl+V go through the real X clipboard.
+# Also: an unwritable settings folder gives the message box and exit code 0
+# without the main window.
 # Usage: x11_smoke.sh PATH-TO-quorb PATH-TO-x11_close
 set -euo pipefail
 
 quorb=$1
 x11_close=$2
-for tool in Xvfb xdotool xwininfo import convert; do
+for tool in Xvfb xdotool xwininfo import convert xclip; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
 xvfb=''
 game=''
+clip=''
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    [ -n "$clip" ] && kill "$clip" 2>/dev/null || true
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -55,18 +59,22 @@ expect_clean_exit() {
 export XDG_CONFIG_HOME="$work/config"
 "$quorb" >"$work/game.log" 2>&1 &
 game=$!
-window=$(timeout 20 xdotool search --sync --name '^Quorb 5\.3$' | head -n 1) ||
-    fail "the main window did not appear"
-sleep 0.5
-geometry=$(xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-height=$(awk '/^  Height/ {print $2}' <<<"$geometry")
-width=$(awk '/^  Width/ {print $2}' <<<"$geometry")
-[ "$width" -eq 396 ] || fail "window width $width, not 396"
-# The client area is the bottom 460 rows; the menu bar lies above it.
-client_x=$left
-client_y=$((top + height - 460))
+# Finds the main window and its client area.
+locate() {
+    window=$(timeout 20 xdotool search --sync --name '^Quorb 5\.3$' | head -n 1) ||
+        fail "the main window did not appear"
+    sleep 0.5
+    geometry=$(xwininfo -id "$window")
+    left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+    top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+    height=$(awk '/^  Height/ {print $2}' <<<"$geometry")
+    width=$(awk '/^  Width/ {print $2}' <<<"$geometry")
+    [ "$width" -eq 396 ] || fail "window width $width, not 396"
+    # The client area is the bottom 460 rows; the menu bar lies above it.
+    client_x=$left
+    client_y=$((top + height - 460))
+}
+locate
 
 # Screen pixel of cell (x, y) at its point (30, 30): white on a light disc,
 # grey on a dark one, cyan on an empty cell or a marker.
@@ -109,6 +117,39 @@ echo "after the press: $light light, $dark dark, cell (4,3) $at43"
 
 "$x11_close" "$window" || fail "could not ask the window to close"
 expect_clean_exit "closing the window"
+
+# --- A game file, Ctrl+C and Ctrl+V through the X clipboard -----------------
+printf 'F5 d6\n' >"$work/game.txt"
+"$quorb" "$work/game.txt" >"$work/file.log" 2>&1 &
+game=$!
+locate
+# f5 and d6 leave three discs each and (4,3) empty.
+await_board "3 3 empty" || fail "the game file shows $light light, $dark dark, (4,3) $at43"
+xdotool windowfocus --sync "$window" key ctrl+c
+copied=''
+for _ in $(seq 50); do
+    copied=$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)
+    [ "$copied" = f5d6 ] && break
+    sleep 0.1
+done
+[ "$copied" = f5d6 ] || fail "Ctrl+C put '$copied' on the clipboard, not f5d6"
+echo "Ctrl+C copied $copied"
+# Light fills row 1, dark holds a2 and b2 and cannot move: PASS, no answer.
+# xclip serves the text in the foreground, so it can be stopped by its id.
+printf '%s X' "OOOOOOOOXX$(printf -- '-%.0s' $(seq 54))" >"$work/board.txt"
+xclip -quiet -selection clipboard -i "$work/board.txt" >"$work/xclip.log" 2>&1 &
+clip=$!
+for _ in $(seq 50); do
+    [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)" = "$(cat "$work/board.txt")" ] &&
+        break
+    sleep 0.1
+done
+xdotool windowfocus --sync "$window" key ctrl+v
+await_board "8 2 empty" ||
+    fail "after Ctrl+V: $light light, $dark dark, (4,3) $at43; wanted 8 light, 2 dark"
+echo "after Ctrl+V: $light light, $dark dark"
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window with a game file"
 
 # --- Unwritable settings ---------------------------------------------------
 # A folder below a plain file can never be created, whoever runs this.

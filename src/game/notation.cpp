@@ -1,0 +1,217 @@
+#include "game/notation.h"
+
+#include <memory>
+
+#include "game/messages.h"
+#include "game/rules.h"
+
+namespace quorb {
+
+namespace {
+
+using messages::fillmessage;
+
+int otherside(int side) {
+    return kComputer + kPlayer - side;
+}
+
+bool isblank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Text quoted back to the user: anything but printable ASCII becomes '?', so
+// a message never carries half a character.
+std::string quoted(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c >= ' ' && c <= '~' ? c : '?';
+    return out;
+}
+
+// The standard opening, dark to move, in a scratch state of its own.
+std::unique_ptr<GameState> standardopening(int dark) {
+    auto s = std::make_unique<GameState>();
+    // Not inverted, the computer holds d4 and e5: the light discs.
+    resetstate(*s, dark == kComputer);
+    return s;
+}
+
+// Scans `cell` for `side`; true when it is a legal move there.
+bool scanmove(GameState& s, int side, int cell) {
+    if (s.board[cell] != kEmpty) return false;
+    s.scancell = cell;
+    side == kPlayer ? pscan(s) : hscan(s);
+    return s.flipnext > 1;
+}
+
+bool hasmove(GameState& s, int side) {
+    std::int32_t cells[64];
+    return legalcells(s, side, cells) > 0;
+}
+
+std::string colourname(int side, int dark) {
+    return side == dark ? messages::kDark : messages::kLight;
+}
+
+GameText failed(std::string error) {
+    GameText t;
+    t.error = std::move(error);
+    return t;
+}
+
+GameText readtranscript(std::string_view text, int dark) {
+    GameText t;
+    t.kind = GameText::Kind::transcript;
+    auto s = standardopening(dark);
+    int last = otherside(dark);
+    std::size_t i = 0;
+    for (int number = 1;; ++number) {
+        while (i < text.size() && isblank(text[i])) ++i;
+        if (i == text.size()) break;
+        const char column = lower(text[i]);
+        const char row = i + 1 < text.size() ? text[i + 1] : ' ';
+        if (column < 'a' || column > 'h' || row < '1' || row > '8') {
+            const std::string_view token = text.substr(i, isblank(row) ? 1 : 2);
+            return failed(
+                fillmessage(messages::kNotACell, {std::to_string(number), quoted(token)}));
+        }
+        i += 2;
+        const int cell = cellIndex(column - 'a' + 1, row - '0');
+        const int side = sideafter(*s, last);
+        if (side == 0)
+            return failed(
+                fillmessage(messages::kAfterEnd, {std::to_string(number), cellname(cell)}));
+        if (!scanmove(*s, side, cell))
+            return failed(fillmessage(messages::kIllegal, {std::to_string(number), cellname(cell),
+                                                           colourname(side, dark)}));
+        placescanned(*s, side);
+        t.moves.push_back({cell, side});
+        last = side;
+    }
+    return t;
+}
+
+GameText readboard(std::string_view text, int dark) {
+    std::string chars;
+    for (char c : text)
+        if (!isblank(c)) chars += c;
+    auto cellvalue = [dark](char c) {
+        c = lower(c);
+        return c == 'x' ? dark : c == 'o' ? otherside(dark) : c == '-' ? kEmpty : -1;
+    };
+    // Sixty-four cells and no lone letter at the end: the side was left out.
+    const std::size_t end = text.find_last_not_of(" \t\n\r\f\v");
+    const bool loneside = end > 0 && isblank(text[end - 1]);
+    if (chars.size() == 64 && !loneside && chars.find_first_not_of("XxOo-") == std::string::npos)
+        return failed(messages::kBoardNoSide);
+    if (chars.size() != 65)
+        return failed(fillmessage(messages::kBoardLength, {std::to_string(chars.size())}));
+    GameText t;
+    t.kind = GameText::Kind::board;
+    for (int i = 0; i < 64; ++i) {
+        const int cell = cellIndex(i % 8 + 1, i / 8 + 1);
+        const int v = cellvalue(chars[i]);
+        if (v < 0)
+            return failed(fillmessage(messages::kBoardCell,
+                                      {cellname(cell), quoted(std::string_view(&chars[i], 1))}));
+        t.board[cell] = v;
+    }
+    t.tomove = cellvalue(chars[64]);
+    if (t.tomove <= 0)
+        return failed(fillmessage(messages::kBoardSide, {quoted(std::string_view(&chars[64], 1))}));
+    return t;
+}
+
+} // namespace
+
+std::string cellname(int cell) {
+    return {static_cast<char>('a' + cell / 10 - 1), static_cast<char>('0' + cell % 10)};
+}
+
+int sideafter(GameState& s, int last) {
+    const int other = otherside(last);
+    if (hasmove(s, other)) return other;
+    if (hasmove(s, last)) return last;
+    return 0;
+}
+
+GameText readgametext(std::string_view text, int dark) {
+    // A UTF-8 byte order mark, as some editors write it, is no part of the game.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    std::size_t first = 0;
+    while (first < text.size() && isblank(text[first])) ++first;
+    if (first == text.size()) return failed(messages::kEmptyText);
+    const char c = lower(text[first]);
+    if (c >= 'a' && c <= 'h') return readtranscript(text, dark);
+    if (c == 'x' || c == 'o' || c == '-') return readboard(text, dark);
+    return failed(messages::kNeither);
+}
+
+std::string writetranscript(const std::vector<int>& cells) {
+    std::string out;
+    for (int c : cells) out += cellname(c);
+    return out;
+}
+
+std::string writeboardtext(const Board& board, int tomove, int dark) {
+    auto letter = [dark](int v) { return v == dark ? 'X' : v == otherside(dark) ? 'O' : '-'; };
+    std::string out;
+    for (int y = 1; y <= 8; ++y)
+        for (int x = 1; x <= 8; ++x) out += letter(board[cellIndex(x, y)]);
+    out += ' ';
+    out += letter(tomove);
+    return out;
+}
+
+std::optional<std::vector<int>> transcriptof(const Board* boards, int count, int dark) {
+    auto s = standardopening(dark);
+    int last = otherside(dark);
+    std::vector<int> cells;
+    for (int k = 0; k < count; ++k) {
+        const Board& next = boards[k];
+        // The one cell that gained a disc must be the legal move of the side
+        // to play, and playing it must give exactly the next board.
+        int cell = 0;
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const int c = cellIndex(x, y);
+                if (s->board[c] != kEmpty || next[c] == kEmpty) continue;
+                if (cell != 0) return std::nullopt;
+                cell = c;
+            }
+        }
+        const int side = sideafter(*s, last);
+        if (cell == 0 || side == 0 || next[cell] != side || !scanmove(*s, side, cell))
+            return std::nullopt;
+        placescanned(*s, side);
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (s->board[cellIndex(x, y)] != next[cellIndex(x, y)]) return std::nullopt;
+        cells.push_back(cell);
+        last = side;
+    }
+    return cells;
+}
+
+namespace messages {
+
+std::string fillmessage(const char* message, std::initializer_list<std::string> args) {
+    std::string out;
+    for (const char* p = message; *p != '\0'; ++p) {
+        const int n = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? p[1] - '1' : -1;
+        if (n >= 0 && n < static_cast<int>(args.size())) {
+            out += args.begin()[n];
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+} // namespace messages
+
+} // namespace quorb

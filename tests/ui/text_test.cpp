@@ -1,0 +1,463 @@
+// Games in and out as text through the controller: what copy gives, what a
+// paste plays into the record, and bad text refused without a change.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include <unistd.h>
+
+#include "game/messages.h"
+#include "ui/commands.h"
+#include "ui/support/controller_fixture.h"
+
+namespace quorb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A second main window with its own state, for pasting what the first copied.
+struct OtherWindow {
+    LoggingWindow win;
+    MemoryLevelStore store;
+    Quorb q{win, store};
+    GameState& s = q.st();
+
+    explicit OtherWindow(int level) {
+        store.stored = level;
+        EXPECT_TRUE(q.construct());
+        win.log.clear();
+    }
+};
+
+bool blank(const std::string& t) {
+    return t.find_first_not_of(' ') == std::string::npos;
+}
+
+// Everything a paste or copy could touch, entry by entry of the record.
+void expectSameGame(const GameState& a, const GameState& b) {
+    EXPECT_EQ(a.board, b.board);
+    EXPECT_EQ(a.weights, b.weights);
+    EXPECT_EQ(a.movenum, b.movenum);
+    EXPECT_EQ(a.histlen, b.histlen);
+    EXPECT_EQ(a.hdiscs, b.hdiscs);
+    EXPECT_EQ(a.pdiscs, b.pdiscs);
+    EXPECT_EQ(a.hpass, b.hpass);
+    EXPECT_EQ(a.ppass, b.ppass);
+    EXPECT_EQ(a.hcolor, b.hcolor);
+    EXPECT_EQ(a.pcolor, b.pcolor);
+    EXPECT_EQ(a.ptomove[0], b.ptomove[0]);
+    for (int m = 1; m <= std::max(a.histlen, b.histlen); ++m) {
+        SCOPED_TRACE("entry " + std::to_string(m));
+        EXPECT_EQ(a.histboard[m], b.histboard[m]);
+        EXPECT_EQ(a.histweights[m], b.histweights[m]);
+        EXPECT_EQ(a.histdiscs[m][0], b.histdiscs[m][0]);
+        EXPECT_EQ(a.histdiscs[m][1], b.histdiscs[m][1]);
+        EXPECT_EQ(a.ptomove[m], b.ptomove[m]);
+    }
+}
+
+class Text : public Controller {
+  protected:
+    // Plays to the end with the player's moves drawn by `seed`; counts the
+    // passes of each side on the way.
+    void playOut(unsigned seed) {
+        std::mt19937 rng(seed);
+        for (int turn = 0; turn < 200 && blank(win.textOf(Control::lblover)); ++turn) {
+            if (win.isVisible(Control::btnpass)) {
+                ++playerPasses;
+                q.passmove();
+                continue;
+            }
+            const auto legal = legalCells();
+            ASSERT_FALSE(legal.empty()) << "no move and no PASS at move " << s.movenum;
+            const int c = legal[rng() % legal.size()];
+            press(c / 10, c % 10);
+            // The computer's answer was a pass: the player moves again here.
+            computerPasses += s.hpass == 1 && s.ptomove[s.movenum] == 1;
+        }
+    }
+
+    // Snapshot of the whole state, to show that something changed nothing.
+    std::unique_ptr<GameState> snapshot() const { return std::make_unique<GameState>(s); }
+    void expectUnchanged(const GameState& before) {
+        expectSameGame(before, s);
+        EXPECT_EQ(before.scancell, s.scancell);
+        EXPECT_EQ(before.flipnext, s.flipnext);
+        EXPECT_EQ(before.fliplist, s.fliplist);
+        EXPECT_EQ(before.candlist, s.candlist);
+        EXPECT_EQ(before.setupmode, s.setupmode);
+        EXPECT_EQ(before.hintoff, s.hintoff);
+        for (int x = 0; x < 9; ++x)
+            for (int y = 0; y < 9; ++y) EXPECT_EQ(before.legalmap[x][y], s.legalmap[x][y]);
+    }
+
+    int playerPasses = 0;
+    int computerPasses = 0;
+};
+
+struct RoundTrip {
+    const char* what;
+    int level;
+    bool switched;
+    unsigned seed;
+    bool passes; // the game has a pass of each side
+};
+
+void PrintTo(const RoundTrip& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class GameRoundTrip : public Text, public ::testing::WithParamInterface<RoundTrip> {};
+
+// Fun1 searches little and clears the weights every turn; Amateur goes
+// through the late weights; Switch colors gives the player light.
+const RoundTrip kGames[] = {
+    {"Fun1, passes of both sides", 8, false, 47, true},
+    {"Fun1 after Switch colors, passes of both sides", 8, true, 151, true},
+    {"Amateur", 4, false, 1, false},
+    {"Amateur after Switch colors", 4, true, 2, false},
+};
+
+TEST_P(GameRoundTrip, ACopiedGamePastedIntoANewWindowHasTheSameRecord) {
+    const RoundTrip& c = GetParam();
+    start(c.level);
+    if (c.switched) q.chmove();
+    playOut(c.seed);
+    if (c.passes) {
+        ASSERT_GT(playerPasses, 0);
+        ASSERT_GT(computerPasses, 0);
+    }
+    const std::string text = q.copygame();
+    ASSERT_EQ(text.size(), 2u * s.movenum) << text;
+
+    OtherWindow other(c.level);
+    if (c.switched) other.q.chmove();
+    ASSERT_TRUE(other.q.pastegame(text));
+    expectSameGame(s, other.s);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) EXPECT_EQ(other.win.at(x, y), win.at(x, y));
+    for (Control l : {Control::lblover, Control::lblhdisc, Control::lblpdisc})
+        EXPECT_EQ(other.win.textOf(l), win.textOf(l));
+    EXPECT_EQ(other.win.isVisible(Control::btnpass), win.isVisible(Control::btnpass));
+    EXPECT_EQ(other.q.copygame(), text);
+
+    // Navigation steps through the pasted game as through the played one.
+    for (Quorb* w : {&q, &other.q}) w->startpositionClick();
+    expectSameGame(s, other.s);
+    for (int m = 2; m <= s.histlen; ++m) {
+        for (Quorb* w : {&q, &other.q}) w->forward();
+        ASSERT_EQ(other.s.movenum, m);
+        EXPECT_EQ(other.s.board, s.board);
+        EXPECT_EQ(other.win.isVisible(Control::btnpass), win.isVisible(Control::btnpass));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, GameRoundTrip, ::testing::ValuesIn(kGames));
+
+TEST_F(Text, CopyAfterTakeBackGivesTheMovesUpToTheShownPosition) {
+    start(8);
+    playOut(3);
+    const std::string whole = q.copygame();
+    q.startpositionClick();
+    for (int i = 0; i < 6; ++i) q.forward();
+    ASSERT_EQ(s.movenum, 7);
+    EXPECT_EQ(q.copygame(), whole.substr(0, 14));
+}
+
+TEST_F(Text, CtrlCAndCtrlVGoThroughTheWindowsClipboard) {
+    auto handler = [](const std::string& key) {
+        for (const Command& c : commands())
+            if (c.key == key) return c.handler;
+        return static_cast<void (Quorb::*)()>(nullptr);
+    };
+    const auto copy = handler("Ctrl+C"), paste = handler("Ctrl+V");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(paste, nullptr);
+    start(8);
+    playFirstLegal();
+    (q.*copy)();
+    EXPECT_EQ(win.clipboard, q.copygame());
+    OtherWindow other(8);
+    other.win.clipboard = win.clipboard;
+    (other.q.*paste)();
+    EXPECT_EQ(other.s.board, s.board);
+    EXPECT_EQ(other.win.clipboard, win.clipboard);
+    other.win.clipboard = "f5zz";
+    (other.q.*paste)();
+    EXPECT_EQ(other.win.errors,
+              std::vector<std::string>{messages::fillmessage(messages::kNotACell, {"2", "zz"})});
+    EXPECT_EQ(other.s.board, s.board);
+}
+
+TEST_F(Text, CopyingChangesNothing) {
+    start(8);
+    for (int i = 0; i < 5; ++i) playFirstLegal();
+    q.takeback();
+    auto copyOnce = [&](std::size_t size) {
+        const auto before = snapshot();
+        win.log.clear();
+        EXPECT_EQ(q.copygame().size(), size);
+        EXPECT_TRUE(win.log.empty());
+        expectUnchanged(*before);
+    };
+    copyOnce(2u * s.movenum);
+    // A board text, in setup mode after an edit.
+    q.SetupboardClick();
+    put(kEmpty, 4, 4);
+    copyOnce(66);
+}
+
+TEST_F(Text, WithoutAGameFromTheOpeningCopyGivesTheBoardText) {
+    start(8);
+    // The opening itself: no moves to give.
+    EXPECT_EQ(q.copygame(), "---------------------------OX------XO--------------------------- X");
+    // Inverted discs are no standard opening.
+    q.invert();
+    EXPECT_EQ(q.copygame(), "---------------------------XO------OX--------------------------- X");
+    q.invert();
+    // After a hand-over from setup mode.
+    playFirstLegal();
+    q.SetupboardClick();
+    q.whiteClick();
+    EXPECT_EQ(q.copygame().size(), 66u);
+    // A disc edited in without a hand-over.
+    q.newgame();
+    playFirstLegal();
+    ASSERT_EQ(q.copygame().size(), 4u);
+    q.SetupboardClick();
+    put(kPlayer, 1, 1);
+    const std::string text = q.copygame();
+    EXPECT_EQ(text.size(), 66u);
+    EXPECT_EQ(text[0], 'X');
+}
+
+TEST_F(Text, TheBoardTextNamesTheSideWhoseTurnItIs) {
+    start(8);
+    playFirstLegal();
+    playFirstLegal();
+    // Recolouring a disc in setup mode keeps the move number and its turn.
+    auto recoloured = [&] {
+        const auto discs = cellsShowing(s.hcolor);
+        q.SetupboardClick();
+        put(kPlayer, discs.front() / 10, discs.front() % 10);
+        q.SetupboardClick();
+        return q.copygame();
+    };
+    // Your turn, and you play dark.
+    EXPECT_EQ(recoloured().back(), 'X');
+    // One step back the computer, light, is to move.
+    q.takeback();
+    EXPECT_EQ(recoloured().back(), 'O');
+}
+
+TEST_F(Text, ABoardTextRoundTrip) {
+    start(8);
+    // A position set up by hand; the computer moves after the hand-over.
+    q.SetupboardClick();
+    put(kPlayer, 3, 3);
+    put(kComputer, 6, 6);
+    q.whiteClick();
+    ASSERT_EQ(s.ptomove[s.movenum], 1);
+    const std::string text = q.copygame();
+    ASSERT_EQ(text.back(), 'X');
+
+    OtherWindow other(8);
+    ASSERT_TRUE(other.q.pastegame(text));
+    EXPECT_EQ(other.s.board, s.board);
+    EXPECT_EQ(other.s.movenum, s.movenum);
+    EXPECT_EQ(other.s.hdiscs, s.hdiscs);
+    EXPECT_EQ(other.s.pdiscs, s.pdiscs);
+    EXPECT_EQ(other.s.ptomove[other.s.movenum], 1);
+    EXPECT_EQ(other.q.copygame(), text);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) EXPECT_EQ(other.win.at(x, y), win.at(x, y));
+}
+
+TEST_F(Text, APastedBoardWithTheComputerToMoveGetsItsMove) {
+    start(8);
+    const std::string board = "---------------------------OX------XO--------------------------- ";
+    ASSERT_TRUE(q.pastegame(board + "O"));
+    // Light is the computer's: it plays one of its four openings at once.
+    EXPECT_EQ(s.movenum, 2);
+    EXPECT_EQ(s.hdiscs, 4);
+    EXPECT_EQ(s.pdiscs, 1);
+    EXPECT_EQ(s.ptomove[1], 0);
+    EXPECT_EQ(s.ptomove[2], 1);
+    ASSERT_TRUE(q.pastegame(board + "X"));
+    EXPECT_EQ(s.movenum, 1);
+    EXPECT_EQ(s.ptomove[1], 1);
+    expectScreenShowsBoard(kMarkers);
+}
+
+TEST_F(Text, APastedBoardWhereThePlayerCannotMoveShowsPass) {
+    start(8);
+    // Dark (the player) has nothing to flank; light can take a3.
+    std::string board = "OOOOOOOO"
+                        "XX------" +
+                        std::string(48, '-');
+    ASSERT_TRUE(q.pastegame(board + " X"));
+    EXPECT_EQ(s.ppass, 1);
+    EXPECT_EQ(s.ptomove[s.movenum], 0);
+    EXPECT_TRUE(win.isVisible(Control::btnpass));
+    EXPECT_TRUE(blank(win.textOf(Control::lblover)));
+    // Copied back with you to move: pasted again, it asks for PASS again.
+    EXPECT_EQ(q.copygame(), board + " X");
+    const int movenum = s.movenum;
+    q.passmove();
+    EXPECT_EQ(s.movenum, movenum + 1);
+}
+
+TEST_F(Text, APastedBoardWhereNobodyCanMoveShowsTheResult) {
+    start(8);
+    for (const char* side : {" X", " O"}) {
+        ASSERT_TRUE(q.pastegame("XXXXXXXX" + std::string(56, '-') + side));
+        EXPECT_EQ(win.textOf(Control::lblover), "you win    ");
+        EXPECT_EQ(s.movenum, 5);
+    }
+}
+
+TEST_F(Text, YouKeepYourColourAndTheComputerAnswersYourMove) {
+    start(8);
+    ASSERT_TRUE(q.pastegame("f5"));
+    // f5 is yours (dark); the computer has answered.
+    EXPECT_EQ(s.board[cellIndex(6, 5)], kPlayer);
+    EXPECT_EQ(s.movenum, 2);
+    EXPECT_EQ(s.hcolor, 1);
+    EXPECT_FALSE(win.enabled[static_cast<int>(Control::Change_side)]);
+    EXPECT_FALSE(win.enabled[static_cast<int>(Control::Invertdiscs1)]);
+
+    q.newgame();
+    q.chmove();
+    ASSERT_TRUE(q.pastegame("f5"));
+    // After Switch colors f5 is the computer's, and it is your turn.
+    EXPECT_EQ(s.board[cellIndex(6, 5)], kComputer);
+    EXPECT_EQ(s.movenum, 1);
+    EXPECT_EQ(s.hcolor, 2);
+    EXPECT_EQ(s.ptomove[1], 1);
+    expectScreenShowsBoard(kMarkers);
+}
+
+TEST_F(Text, APasteEndsSetupModeAndTheFinishedGame) {
+    start(8);
+    playOut(5);
+    ASSERT_FALSE(blank(win.textOf(Control::lblover)));
+    q.SetupboardClick();
+    ASSERT_TRUE(q.pastegame("f5d6"));
+    EXPECT_EQ(s.setupmode, 0);
+    EXPECT_FALSE(win.isVisible(Control::white));
+    EXPECT_TRUE(blank(win.textOf(Control::lblover)));
+    EXPECT_FALSE(win.isVisible(Control::btnpass));
+    EXPECT_EQ(s.histlen, 2);
+    EXPECT_EQ(s.movenum, 2);
+}
+
+TEST_F(Text, BadTextChangesNothingAndSaysWhatIsWrong) {
+    using namespace messages;
+    const std::string empty(64, '-');
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"", kEmptyText},
+        {"hello", fillmessage(kNotACell, {"1", "he"})},
+        {"#f5", kNeither},
+        {"f5 f6 a1", fillmessage(kIllegal, {"3", "a1", kDark})},
+        {"c4c5b6d3e2e3e6d6d7 a1", fillmessage(kAfterEnd, {"10", "a1"})},
+        {"XXXX O", fillmessage(kBoardLength, {"5"})},
+        {empty, kBoardNoSide},
+        {empty.substr(1) + "0 X", fillmessage(kBoardCell, {"h8", "0"})},
+        {empty + " W", fillmessage(kBoardSide, {"W"})},
+    };
+    start(8);
+    for (int i = 0; i < 4; ++i) playFirstLegal();
+    q.takeback();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto before = snapshot();
+        win.log.clear();
+        EXPECT_FALSE(q.pastegame(c.text));
+        EXPECT_EQ(win.log, std::vector<std::string>{"error " + c.message});
+        expectUnchanged(*before);
+    }
+}
+
+TEST_F(Text, APastedTranscriptWithPassesKeepsTheTurnFlagsOfPlay) {
+    start(8);
+    // A random game with a pass of each side; you play dark.
+    const std::string game = "e6f6f5d6c4d3c2f4f7c6g4e3d2b4d7h4h3b1b2h2g6c8c3g7e7f8b5c7e8c1d1d8a1b3"
+                             "a4c5h7h5f3g8h6a3a5g3b7h8a2a6e2f2a7e1f1b8b6g5g1g2h1";
+    ASSERT_TRUE(q.pastegame(game));
+    const GameText t = readgametext(game, kPlayer);
+    // Entry m is the position after m moves; where moves m and m + 1 are one
+    // side's, the other side passed at entry m.
+    std::vector<int> yourPasses;
+    int computerPasses = 0;
+    for (int m = 1; m < static_cast<int>(t.moves.size()); ++m) {
+        if (t.moves[m].side != t.moves[m - 1].side) continue;
+        if (t.moves[m].side == kPlayer) {
+            ++computerPasses;
+            EXPECT_EQ(s.ptomove[m], 1) << m;
+        } else {
+            yourPasses.push_back(m);
+            EXPECT_EQ(s.ptomove[m], 0) << m;
+        }
+    }
+    ASSERT_EQ(computerPasses, 1);
+    ASSERT_EQ(yourPasses.size(), 1u);
+    // Stepping back onto the entry where you passed shows PASS again.
+    while (s.movenum > yourPasses[0]) q.takeback();
+    EXPECT_TRUE(win.isVisible(Control::btnpass));
+    EXPECT_EQ(s.ptomove[s.movenum], 0);
+}
+
+class TextFile : public Text {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("quorb-text-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream((dir / name).string(), std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    fs::path dir;
+};
+
+TEST_F(TextFile, AFileOpensLikeAPaste) {
+    start(8);
+    ASSERT_TRUE(q.openfile(write("game.txt", "\xEF\xBB\xBF"
+                                             "F5 D6\r\nC3\r\n")));
+    EXPECT_EQ(s.histlen, 4);
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
+}
+
+TEST_F(TextFile, AFileThatCannotBeReadChangesNothing) {
+    using namespace messages;
+    start(8);
+    const std::string missing = (dir / "missing.txt").string();
+    const std::string big = write("big.txt", std::string(70000, ' ') + "f5");
+    const std::string bad = write("bad.txt", "f5 z9");
+    const std::pair<std::string, std::string> cases[] = {
+        {missing, fillmessage(kCannotRead, {missing, std::strerror(ENOENT)})},
+        {dir.string(), fillmessage(kCannotRead, {dir.string(), std::strerror(EISDIR)})},
+        {big, fillmessage(kTooLong, {big})},
+        {bad, fillmessage(kNotACell, {"2", "z9"})},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        const auto before = snapshot();
+        win.log.clear();
+        EXPECT_FALSE(q.openfile(path));
+        EXPECT_EQ(win.log, std::vector<std::string>{"error " + message});
+        expectUnchanged(*before);
+    }
+}
+
+} // namespace
+} // namespace quorb::test
