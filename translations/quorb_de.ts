@@ -272,5 +272,13 @@
         <source>Leave setup; the computer moves first with the dark discs</source>
         <translation>Aufbau beenden; der Computer zieht zuerst mit den dunklen Steinen</translation>
     </message>
+    <message>
+        <source>Copy the game</source>
+        <translation>Partie kopieren</translation>
+    </message>
+    <message>
+        <source>Paste a game</source>
+        <translation>Partie einfügen</translation>
+    </message>
 </context>
 </TS>

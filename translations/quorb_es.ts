@@ -272,5 +272,13 @@
         <source>Leave setup; the computer moves first with the dark discs</source>
         <translation>Salir de la preparación; el ordenador juega primero con las fichas oscuras</translation>
     </message>
+    <message>
+        <source>Copy the game</source>
+        <translation>Copiar la partida</translation>
+    </message>
+    <message>
+        <source>Paste a game</source>
+        <translation>Pegar una partida</translation>
+    </message>
 </context>
 </TS>

@@ -272,5 +272,13 @@
         <source>Leave setup; the computer moves first with the dark discs</source>
         <translation>Quitter la composition ; l&apos;ordinateur joue en premier avec les pions foncés</translation>
     </message>
+    <message>
+        <source>Copy the game</source>
+        <translation>Copier la partie</translation>
+    </message>
+    <message>
+        <source>Paste a game</source>
+        <translation>Coller une partie</translation>
+    </message>
 </context>
 </TS>

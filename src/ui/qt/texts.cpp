@@ -39,6 +39,9 @@ constexpr const char* kGameTexts[] = {
     QT_TRANSLATE_NOOP("Quorb", "Master"),
     QT_TRANSLATE_NOOP("Quorb", "Grand Master   "),
     QT_TRANSLATE_NOOP("Quorb", "About"),
+    // Window-wide keys without a menu item.
+    QT_TRANSLATE_NOOP("Quorb", "Copy the game"),
+    QT_TRANSLATE_NOOP("Quorb", "Paste a game"),
     // Buttons with a caption of their own, and the tooltips nobody sees.
     //: The pass button, 57 x 41 pixels.
     QT_TRANSLATE_NOOP("Quorb", "PASS"),
