@@ -38,6 +38,7 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
+    parser.addPositionalArgument("file", "A game to open: a transcript or a board text.", "[file]");
 }
 
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {
@@ -53,7 +54,7 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
                 unknown.size() == 1 ? "Unknown option '%1'." : "Unknown options: %1.";
             return {2,
                     {},
-                    QString("%1: %2\nUsage: %1 [options]\nTry '%1 --help' for more information.\n")
+                    QString("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
                         .arg(program, what.arg(unknown.join(", ")))};
         }
     }

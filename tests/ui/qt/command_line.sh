@@ -35,7 +35,7 @@ check() {
 
 v="^quorb ${version//./\\.}\$"
 check "--help" 0 '^  -v, --version ' '^$'
-check "-h" 0 '^Usage: .*quorb \[options\]$' '^$'
+check "-h" 0 '^Usage: .*quorb \[options\] \[file\]$' '^$'
 check "--version" 0 "$v" '^$'
 check "-v" 0 "$v" '^$'
 # Qt's own options are Qt's; they are no error.
