@@ -280,5 +280,84 @@
         <source>Paste a game</source>
         <translation>Partie einfügen</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Othello (Reversi) against the computer, at six levels.</source>
+        <translation>Othello (Reversi) gegen den Computer, in sechs Spielstufen.</translation>
+    </message>
+    <message>
+        <source>A game to open: a transcript or a board text.</source>
+        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
+        <translation>Eine Partie zum Öffnen: eine Zugfolge oder ein Brett als Text.</translation>
+    </message>
+    <message>
+        <source>The text is empty: there is no game in it.</source>
+        <translation>Der Text ist leer: Er enthält keine Partie.</translation>
+    </message>
+    <message>
+        <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
+        <translation>Der Text ist weder eine Zugfolge (wie f5d6c3) noch ein Brett als Text (64 Felder aus X, O oder -, ein Leerzeichen und X oder O für die Seite am Zug).</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
+        <extracomment>%1 is the move&apos;s number, %2 what was written for it.</extracomment>
+        <translation>Zug %1, „%2“, ist kein Feld: Die Spalten gehen von a bis h, die Reihen von 1 bis 8.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, is illegal for %3.</source>
+        <extracomment>%1 is the move&apos;s number, %2 its cell, %3 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>Zug %1, %2, ist für %3 nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, comes after the end of the game: neither side can move.</source>
+        <translation>Zug %1, %2, kommt nach dem Ende der Partie: Keine Seite kann mehr ziehen.</translation>
+    </message>
+    <message>
+        <source>dark (X)</source>
+        <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
+        <translation>die dunkle Seite (X)</translation>
+    </message>
+    <message>
+        <source>light (O)</source>
+        <translation>die helle Seite (O)</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
+        <translation>Ein Brett als Text hat 64 Felder und dann die Seite am Zug; dieser hat %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The board text does not say whose move it is: add a space and X or O.</source>
+        <translation>Das Brett im Text sagt nicht, wer am Zug ist: Füge ein Leerzeichen und X oder O an.</translation>
+    </message>
+    <message>
+        <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
+        <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
+        <translation>Feld %1 des Bretts im Text ist „%2“: Ein Feld ist X, O oder -.</translation>
+    </message>
+    <message>
+        <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
+        <translation>Das Brett im Text endet auf „%1“: Die Seite am Zug ist X oder O.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Kann %1 nicht lesen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long to hold a game.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 ist zu lang für eine Partie.</translation>
+    </message>
+    <message>
+        <source>A transcript of moves is needed, not a board text.</source>
+        <translation>Hier braucht es eine Zugfolge, kein Brett als Text.</translation>
+    </message>
 </context>
 </TS>

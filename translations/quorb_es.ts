@@ -280,5 +280,84 @@
         <source>Paste a game</source>
         <translation>Pegar una partida</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Othello (Reversi) against the computer, at six levels.</source>
+        <translation>Othello (Reversi) contra el ordenador, en seis niveles.</translation>
+    </message>
+    <message>
+        <source>A game to open: a transcript or a board text.</source>
+        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
+        <translation>Una partida para abrir: una secuencia de jugadas o un tablero en texto.</translation>
+    </message>
+    <message>
+        <source>The text is empty: there is no game in it.</source>
+        <translation>El texto está vacío: no contiene ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
+        <translation>El texto no es ni una secuencia de jugadas (como f5d6c3) ni un tablero en texto (64 casillas de X, O o -, un espacio y X u O para el bando que juega).</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
+        <extracomment>%1 is the move&apos;s number, %2 what was written for it.</extracomment>
+        <translation>La jugada %1, «%2», no es una casilla: las columnas van de la a a la h y las filas del 1 al 8.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, is illegal for %3.</source>
+        <extracomment>%1 is the move&apos;s number, %2 its cell, %3 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>La jugada %1, %2, no es válida para %3.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, comes after the end of the game: neither side can move.</source>
+        <translation>La jugada %1, %2, llega después del final de la partida: ningún bando puede jugar.</translation>
+    </message>
+    <message>
+        <source>dark (X)</source>
+        <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
+        <translation>las oscuras (X)</translation>
+    </message>
+    <message>
+        <source>light (O)</source>
+        <translation>las claras (O)</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
+        <translation>Un tablero en texto tiene 64 casillas y luego el bando que juega; este tiene %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The board text does not say whose move it is: add a space and X or O.</source>
+        <translation>El tablero en texto no dice a quién le toca: añade un espacio y X u O.</translation>
+    </message>
+    <message>
+        <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
+        <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
+        <translation>La casilla %1 del tablero en texto es «%2»: una casilla es X, O o -.</translation>
+    </message>
+    <message>
+        <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
+        <translation>El tablero en texto termina en «%1»: el bando que juega es X u O.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>No se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long to hold a game.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 es demasiado largo para contener una partida.</translation>
+    </message>
+    <message>
+        <source>A transcript of moves is needed, not a board text.</source>
+        <translation>Hace falta una secuencia de jugadas, no un tablero en texto.</translation>
+    </message>
 </context>
 </TS>

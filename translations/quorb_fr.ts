@@ -280,5 +280,84 @@
         <source>Paste a game</source>
         <translation>Coller une partie</translation>
     </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Othello (Reversi) against the computer, at six levels.</source>
+        <translation>Othello (Reversi) contre l’ordinateur, en six niveaux.</translation>
+    </message>
+    <message>
+        <source>A game to open: a transcript or a board text.</source>
+        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
+        <translation>Une partie à ouvrir : une suite de coups ou un plateau en texte.</translation>
+    </message>
+    <message>
+        <source>The text is empty: there is no game in it.</source>
+        <translation>Le texte est vide : il ne contient aucune partie.</translation>
+    </message>
+    <message>
+        <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
+        <translation>Le texte n’est ni une suite de coups (comme f5d6c3) ni un plateau en texte (64 cases faites de X, O ou -, une espace, puis X ou O pour le camp qui joue).</translation>
+    </message>
+    <message>
+        <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
+        <extracomment>%1 is the move&apos;s number, %2 what was written for it.</extracomment>
+        <translation>Le coup %1, « %2 », n’est pas une case : les colonnes vont de a à h et les rangées de 1 à 8.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, is illegal for %3.</source>
+        <extracomment>%1 is the move&apos;s number, %2 its cell, %3 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>Le coup %1, %2, est illégal pour %3.</translation>
+    </message>
+    <message>
+        <source>Move %1, %2, comes after the end of the game: neither side can move.</source>
+        <translation>Le coup %1, %2, vient après la fin de la partie : aucun camp ne peut plus jouer.</translation>
+    </message>
+    <message>
+        <source>dark (X)</source>
+        <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
+        <translation>les foncés (X)</translation>
+    </message>
+    <message>
+        <source>light (O)</source>
+        <translation>les clairs (O)</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
+        <translation>Un plateau en texte a 64 cases puis le camp qui joue ; celui-ci a %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The board text does not say whose move it is: add a space and X or O.</source>
+        <translation>Le plateau en texte ne dit pas qui doit jouer : ajoutez une espace et X ou O.</translation>
+    </message>
+    <message>
+        <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
+        <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
+        <translation>La case %1 du plateau en texte est « %2 » : une case est X, O ou -.</translation>
+    </message>
+    <message>
+        <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
+        <translation>Le plateau en texte se termine par « %1 » : le camp qui joue est X ou O.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>Impossible de lire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is too long to hold a game.</source>
+        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <translation>%1 est trop long pour contenir une partie.</translation>
+    </message>
+    <message>
+        <source>A transcript of moves is needed, not a board text.</source>
+        <translation>Il faut une suite de coups, pas un plateau en texte.</translation>
+    </message>
 </context>
 </TS>

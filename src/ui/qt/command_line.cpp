@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "quorb_version.h"
+#include "ui/qt/texts.h"
 
 namespace quorb {
 namespace {
@@ -20,25 +21,31 @@ bool isQtOption(const QString& name) {
     return names.contains(name);
 }
 
-const QCommandLineOption& helpOption() {
-    static const QCommandLineOption option({"h", "help"}, "Displays help on commandline options.");
-    return option;
+// Made afresh each time, so --help reads them in the language installed.
+QCommandLineOption helpOption() {
+    return {{"h", "help"},
+            translated(QT_TRANSLATE_NOOP("Quorb", "Displays help on commandline options."))};
 }
 
-const QCommandLineOption& versionOption() {
-    static const QCommandLineOption option({"v", "version"}, "Displays version information.");
-    return option;
+QCommandLineOption versionOption() {
+    return {{"v", "version"},
+            translated(QT_TRANSLATE_NOOP("Quorb", "Displays version information."))};
 }
 
 } // namespace
 
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription("Othello (Reversi) against the computer, at six levels.");
+    parser.setApplicationDescription(translated(
+        QT_TRANSLATE_NOOP("Quorb", "Othello (Reversi) against the computer, at six levels.")));
     // "-platform" is one option, as Qt reads it, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
-    parser.addPositionalArgument("file", "A game to open: a transcript or a board text.", "[file]");
+    //: The positional argument of --help; "file" and "[file]" stay as they are.
+    parser.addPositionalArgument(
+        "file",
+        translated(QT_TRANSLATE_NOOP("Quorb", "A game to open: a transcript or a board text.")),
+        "[file]");
 }
 
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {
@@ -52,10 +59,12 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         if (!unknown.isEmpty()) {
             const QString what =
                 unknown.size() == 1 ? "Unknown option '%1'." : "Unknown options: %1.";
-            return {2,
-                    {},
-                    QString("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-                        .arg(program, what.arg(unknown.join(", ")))};
+            return {
+                2,
+                {},
+                QString(
+                    "%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
+                    .arg(program, what.arg(unknown.join(", ")))};
         }
     }
     if (parser.isSet(helpOption())) {
@@ -66,7 +75,13 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         char* argv[] = {name.data(), nullptr};
         std::unique_ptr<QCoreApplication> core;
         if (!QCoreApplication::instance()) core = std::make_unique<QCoreApplication>(argc, argv);
-        return {0, parser.helpText(), {}};
+        // The help in the language the window would speak.
+        if (core) installDesktopLanguage(*core);
+        QCommandLineParser help;
+        describeOptions(help);
+        QString text = help.helpText();
+        if (core) installTranslation(*core, {});
+        return {0, text, {}};
     }
     // The program's own name, whatever the file is called.
     if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}};

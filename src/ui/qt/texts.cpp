@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 #include <string_view>
@@ -61,6 +62,67 @@ constexpr const char* kGameTexts[] = {
     QT_TRANSLATE_NOOP("Quorb", "Unable to write to %1"),
 };
 
+// The messages about a game read from text or from a file, as the game makes
+// them (%1, %2, %3 are filled in); the same texts as messages.h, written out
+// so the translation tools find them.
+constexpr const char* kGameMessages[] = {
+    QT_TRANSLATE_NOOP("Quorb", "The text is empty: there is no game in it."),
+    QT_TRANSLATE_NOOP("Quorb",
+                      "The text is neither a transcript of moves (such as f5d6c3) nor a board "
+                      "text (64 cells of X, O or -, a space, and X or O for the side to move)."),
+    //: %1 is the move's number, %2 what was written for it.
+    QT_TRANSLATE_NOOP(
+        "Quorb", "Move %1, \"%2\", is not a cell: columns run from a to h and rows from 1 to 8."),
+    //: %1 is the move's number, %2 its cell, %3 "dark (X)" or "light (O)".
+    QT_TRANSLATE_NOOP("Quorb", "Move %1, %2, is illegal for %3."),
+    QT_TRANSLATE_NOOP("Quorb",
+                      "Move %1, %2, comes after the end of the game: neither side can move."),
+    //: The side to move, in "Move %1, %2, is illegal for %3."
+    QT_TRANSLATE_NOOP("Quorb", "dark (X)"),
+    QT_TRANSLATE_NOOP("Quorb", "light (O)"),
+    QT_TRANSLATE_NOOP(
+        "Quorb",
+        "A board text has 64 cells and then the side to move; this one has %1 characters."),
+    QT_TRANSLATE_NOOP("Quorb",
+                      "The board text does not say whose move it is: add a space and X or O."),
+    //: %1 is a cell such as h8, %2 the character found there.
+    QT_TRANSLATE_NOOP("Quorb", "Cell %1 of the board text is \"%2\": a cell is X, O or -."),
+    QT_TRANSLATE_NOOP("Quorb", "The board text ends in \"%1\": the side to move is X or O."),
+    //: %1 is a file's path, %2 the system's reason.
+    QT_TRANSLATE_NOOP("Quorb", "Cannot read %1: %2."),
+    //: %1 is a file's path.
+    QT_TRANSLATE_NOOP("Quorb", "%1 is too long to hold a game."),
+    QT_TRANSLATE_NOOP("Quorb", "A transcript of moves is needed, not a board text."),
+};
+
+// The message's arguments when `english` is `message` filled in, in the
+// order of their numbers; false when it is not.
+bool matchMessage(const char* message, const QString& english, QStringList& args) {
+    static const QRegularExpression placeholder("%(\\d)");
+    const QString pattern = QString::fromUtf8(message);
+    QString expression = "^";
+    QList<int> numbers;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(pattern)) {
+        expression += QRegularExpression::escape(pattern.mid(from, m.capturedStart() - from));
+        expression += "(.*)";
+        numbers << m.captured(1).toInt();
+        from = m.capturedEnd();
+    }
+    expression += QRegularExpression::escape(pattern.mid(from)) + "$";
+    const QRegularExpressionMatch found =
+        QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption)
+            .match(english);
+    if (!found.hasMatch()) return false;
+    args = QStringList(numbers.size());
+    for (qsizetype i = 0; i < numbers.size(); ++i) {
+        const qsizetype at = numbers[i] - 1;
+        if (at < 0 || at >= args.size()) return false;
+        args[at] = found.captured(int(i) + 1);
+    }
+    return true;
+}
+
 // Kept for the life of the program: Qt holds only a pointer.
 std::unique_ptr<QTranslator>& gameTranslator() {
     static std::unique_ptr<QTranslator> t;
@@ -94,7 +156,32 @@ QString translatedMessage(const std::string& english) {
         return translated("Unable to write to %1")
             .arg(QString::fromStdString(english.substr(prefix.size())));
     }
+    const QString text = QString::fromStdString(english);
+    QStringList args;
+    for (const char* message : kGameMessages) {
+        if (!matchMessage(message, text, args)) continue;
+        // The side named in a message is a text of its own.
+        for (QString& a : args) {
+            if (a == "dark (X)" || a == "light (O)") a = translated(a.toStdString());
+        }
+        // All at once, so a "%2" in a pasted text or a path stays as it is.
+        const QString shown = translated(message);
+        switch (args.size()) {
+        case 0:
+            return shown;
+        case 1:
+            return shown.arg(args[0]);
+        case 2:
+            return shown.arg(args[0], args[1]);
+        default:
+            return shown.arg(args[0], args[1], args[2]);
+        }
+    }
     return translated(english);
+}
+
+std::span<const char* const> gameMessages() {
+    return kGameMessages;
 }
 
 std::span<const char* const> gameTexts() {

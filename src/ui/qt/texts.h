@@ -19,13 +19,18 @@ inline constexpr char kTextContext[] = "Quorb";
 QString translated(const char* english);
 QString translated(const std::string& english);
 
-// A message of the game (see showError) in the installed language.
+// A message of the game (see showError) in the installed language: a filled-in
+// template is translated and filled in again with the same arguments.
 QString translatedMessage(const std::string& english);
 
 // Every English text the window shows that is made outside this folder
 // (captions of the command table, the result line, the settings message),
 // listed once so the translation tools find them.
 std::span<const char* const> gameTexts();
+
+// The templates of the messages about a game read from text or a file, as
+// the window-free layers fill them in; translatedMessage knows each.
+std::span<const char* const> gameMessages();
 
 // The languages a translation ships for ("de", "fr", ...), from the files
 // built into the program.

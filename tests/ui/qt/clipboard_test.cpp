@@ -17,19 +17,6 @@
 namespace quorb::test {
 namespace {
 
-// Runs `action`, which may show a message box; its text, the box closed.
-QString messageFrom(const std::function<void()>& action) {
-    QString text;
-    QTimer::singleShot(0, [&text] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            text = box->text();
-            box->accept();
-        }
-    });
-    action();
-    return text;
-}
-
 class ClipboardTest : public WindowTest {
   protected:
     void copy() { key(Qt::Key_C, Qt::ControlModifier); }

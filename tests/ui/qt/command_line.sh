@@ -43,4 +43,19 @@ check "-platform offscreen --version" 0 "$v" '^$'
 check "--bogus" 2 '^$' "^quorb: Unknown option 'bogus'\.$"
 check "--help -x" 2 '^$' "^Try 'quorb --help' for more information\.$"
 check "-hv" 2 '^$' "Unknown option 'hv'"
+
+# --help speaks the desktop's language, as the window does.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES \
+    XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 LANGUAGE=de \
+    timeout 20 "$quorb" --help >"$work/out" 2>"$work/err" || status=$?
+if [ "$status" -eq 0 ] && grep -q '^Othello (Reversi) gegen den Computer' "$work/out" \
+    && grep -q 'Versionsinformation' "$work/out" && ! [ -s "$work/err" ]; then
+    echo "ok: LANGUAGE=de quorb --help"
+else
+    echo "FAIL: LANGUAGE=de quorb --help: exit code $status, or not in German" >&2
+    sed 's/^/  out: /' "$work/out" >&2
+    sed 's/^/  err: /' "$work/err" >&2
+    failed=1
+fi
 exit "$failed"

@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -17,6 +20,19 @@
 #include "ui/qt/unit1.h"
 
 namespace quorb::test {
+
+// Runs `action`, which may show a message box; its text, the box closed.
+inline QString messageFrom(const std::function<void()>& action) {
+    QString text;
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    action();
+    return text;
+}
 
 class WindowTest : public ::testing::Test {
   protected:

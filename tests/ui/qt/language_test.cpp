@@ -1,6 +1,7 @@
 // The window in every language the game ships: each text translated, each
 // caption within its fixed place; and the choice of language from the locale.
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "game/messages.h"
 #include "ui/commands.h"
 #include "ui/qt/texts.h"
 
@@ -214,8 +216,77 @@ TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
     EXPECT_FALSE(shown.startsWith(kUnableToWrite)) << shown.toStdString();
 }
 
+// Each message about a game read from text or a file, filled in as the game
+// fills it: translated, with the same arguments in their places.
+TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
+    using namespace messages;
+    struct Case {
+        const char* message;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {kEmptyText, {}},
+        {kNeither, {}},
+        {kNotACell, {"2", "z%9"}},
+        {kIllegal, {"3", "a1", kDark}},
+        {kIllegal, {"2", "f5", kLight}},
+        {kAfterEnd, {"10", "a1"}},
+        {kBoardLength, {"5"}},
+        {kBoardNoSide, {}},
+        {kBoardCell, {"h8", "0"}},
+        {kBoardSide, {"W"}},
+        {kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
+        {kTooLong, {"/tmp/big game"}},
+        {kNotTranscript, {}},
+    };
+    for (const Case& c : cases) {
+        std::string english;
+        switch (c.args.size()) {
+        case 0:
+            english = c.message;
+            break;
+        case 1:
+            english = fillmessage(c.message, {c.args[0]});
+            break;
+        case 2:
+            english = fillmessage(c.message, {c.args[0], c.args[1]});
+            break;
+        default:
+            english = fillmessage(c.message, {c.args[0], c.args[1], c.args[2]});
+        }
+        QString expected = translated(c.message);
+        for (const std::string& a : c.args) expected = expected.arg(translated(a));
+        const QString shown = translatedMessage(english);
+        EXPECT_NE(shown.toStdString(), english);
+        EXPECT_EQ(shown, expected) << english;
+    }
+    // A "%2" in a path is no placeholder.
+    const std::string odd = fillmessage(kCannotRead, {"/tmp/%2", "Is a directory"});
+    EXPECT_EQ(translatedMessage(odd), translated(kCannotRead).arg("/tmp/%2", "Is a directory"));
+}
+
+TEST_P(LanguageTest, BadPasteShowsTheTranslatedMessage) {
+    open();
+    QGuiApplication::clipboard()->setText("f5 z9");
+    const QString message = messageFrom([this] { key(Qt::Key_V, Qt::ControlModifier); });
+    EXPECT_EQ(message, translated(messages::kNotACell).arg("2", "z9"));
+    EXPECT_NE(message.toStdString(), messages::fillmessage(messages::kNotACell, {"2", "z9"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(shipped()),
                          [](const auto& info) { return info.param; });
+
+// The messages the translation tools see are the ones the game makes.
+TEST(Languages, EveryGameMessageIsListedForTranslation) {
+    using namespace messages;
+    const std::set<std::string> listed(gameMessages().begin(), gameMessages().end());
+    for (const char* m :
+         {kEmptyText, kNeither, kNotACell, kIllegal, kAfterEnd, kDark, kLight, kBoardLength,
+          kBoardNoSide, kBoardCell, kBoardSide, kCannotRead, kTooLong, kNotTranscript}) {
+        EXPECT_TRUE(listed.count(m)) << m;
+    }
+    EXPECT_EQ(listed.size(), 14U);
+}
 
 TEST_F(WindowTest, EnglishNeedsNoTranslation) {
     EXPECT_FALSE(installTranslation(*QCoreApplication::instance(), {}));
@@ -223,6 +294,8 @@ TEST_F(WindowTest, EnglishNeedsNoTranslation) {
     EXPECT_EQ(w.New_game->text(), "New game");
     EXPECT_EQ(w.Quorb1->text(), "Grand Master   ");
     EXPECT_EQ(translatedMessage(std::string(kUnableToWrite) + "/x"), "Unable to write to /x");
+    const std::string bad = messages::fillmessage(messages::kIllegal, {"3", "a1", messages::kDark});
+    EXPECT_EQ(translatedMessage(bad).toStdString(), bad);
     w.setText(Control::lblover, "you win    ");
     EXPECT_EQ(w.lblover->text(), "you win    ");
 }
