@@ -1,7 +1,8 @@
 // Flips and moves along all eight rays at once, on processors with AVX-512.
 #include "engine/bits.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+// QUORB_PORTABLE builds what other architectures get, so that it is tested.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(QUORB_PORTABLE)
 
 // GCC 12 warns about its own AVX-512 headers once their functions are inlined.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"

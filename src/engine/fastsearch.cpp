@@ -21,6 +21,11 @@ constexpr int kTableEmpties = 5;
 constexpr int kFewEmpties = 4;
 // Below this many, ordering the moves costs more than it saves.
 constexpr int kOrderEmpties = 5;
+// Plies valued by gains are shared between threads from this many empty
+// cells on; smaller ones take less time than handing them over.
+constexpr int kShareEmpties = 9;
+// Other plies are shared with at least this many plies below them.
+constexpr int kShareDepth = 3;
 constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
@@ -82,8 +87,6 @@ template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
 }
 
 } // namespace
-
-FastSearch::FastSearch() : known(new Known[std::size_t{1} << kKnownBits]()) {}
 
 namespace {
 
@@ -157,6 +160,11 @@ void FastSearch::prepareRules(const GameState& s) {
         r.pure = rule[k + 1].pure && k >= 3 && r.gainOwn && !r.lessGain && !r.evaluated &&
                  r.passvalue == 0;
     }
+    // Plies shared between threads: enough plies below for the handing over
+    // to pay.
+    int lastply = 3;
+    while (lastply < 16 && !rule[lastply].last && !rule[lastply].pure) ++lastply;
+    shareUpTo = lastply - kShareDepth;
 }
 
 int FastSearch::prospects(U64 own, U64 opp) const {
@@ -271,6 +279,7 @@ void FastSearch::remember(Known* two, int k, int empties, int alpha, int beta, i
 // Plies valued by gains alone, every ply from 12 on among them, go to the
 // leaner gainValue.
 int FastSearch::plyValue(int k, int alpha, int beta) {
+    if (split) cancelled();
     if (rule[k].pure) return gainValue(k, alpha, beta);
     ++nodes;
     deepest = std::max(deepest, k);
@@ -370,6 +379,23 @@ int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
     return best;
 }
 
+// The value at ply k of a move searched below: fail-soft, exact inside the
+// window the ply still needs, (alpha, beta) above the best so far. With
+// `probe`, first ask only whether the move beats that best; most moves after
+// the first do not, and that answer is cheaper.
+int FastSearch::moveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    toggle(own, opp, mv.flips, mv.bit);
+    ++nodes;
+    const int lo = mv.value - beta;
+    const int hi = mv.value - std::max(alpha, best);
+    int r = probe && hi - 1 > lo ? childValue(k + 1, hi - 1, hi) : lo;
+    if (r < hi) r = childValue(k + 1, lo, hi);
+    toggle(own, opp, mv.flips, mv.bit);
+    return mv.value - r;
+}
+
 // A ply with plies below it: each legal move is searched, the likeliest best
 // first, and the first at or above beta ends the ply; then the pass, where
 // one is taken. `hintbit` is the table's best move here, -1 for none. The
@@ -381,21 +407,6 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
     bestbit = 64;
     int lastpos = 0;
     int lastvalue = 0;
-    // The value of a move searched below: fail-soft, exact inside the
-    // window the ply still needs.
-    const auto search = [&](const Move& mv, bool probe) {
-        toggle(own, opp, mv.flips, mv.bit);
-        ++nodes;
-        const int lo = mv.value - beta;
-        const int hi = mv.value - std::max(alpha, best);
-        // After the first move, first ask only whether this one is
-        // better; most are not, and that answer is cheaper.
-        int r = probe && hi - 1 > lo ? childValue(k + 1, hi - 1, hi) : lo;
-        if (r < hi) r = childValue(k + 1, lo, hi);
-        toggle(own, opp, mv.flips, mv.bit);
-        return mv.value - r;
-    };
-
     // Step 1: the move the table or a sibling found best goes first, alone:
     // when it settles the ply, no other move needs a value.
     int first = -1;
@@ -409,7 +420,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
         const Move mv{m, f, ownValue(k, first, f), 0};
         lastpos = candpos[first];
         lastvalue = mv.value;
-        best = search(mv, false);
+        best = moveValue(k, mv, alpha, beta, best, false);
         bestbit = first;
         if (best >= beta) return best;
     }
@@ -422,8 +433,13 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
     // tried first at the next sibling position.
     const Move* list = moves[k];
     for (int i = 0; i < count; ++i) {
+        // Once one move is known not to settle the ply, the rest can be
+        // shared.
+        if (mate && k <= shareUpTo && (i > 0 || first >= 0) && count - i >= 2 &&
+            splitMoves(k, alpha, beta, false, list + i, count - i, best, bestbit))
+            break;
         const Move& mv = list[i];
-        const int t = search(mv, i > 0 || first >= 0);
+        const int t = moveValue(k, mv, alpha, beta, best, i > 0 || first >= 0);
         if (t > best) {
             best = t;
             bestbit = lowestBit(mv.bit);
@@ -522,6 +538,7 @@ int FastSearch::gainChild(int k, int lo, int hi) {
 // Ply k (below 16) of the plies valued by disc gains alone: fail-soft
 // negamax with bounds from the discs, the table and move ordering.
 int FastSearch::gainValue(int k, int alpha, int beta) {
+    if (split) cancelled();
     ++nodes;
     deepest = std::max(deepest, k);
     U64& own = side(k);
@@ -591,7 +608,8 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     // game out, and replies right beside the move count extra against it.
     const bool toTheEnd = empties <= 17 - k;
     const int count = listGains(k, others, hintbit, order, toTheEnd, gainBound);
-    searchGains(k, alpha, beta, count, gainBound, best, bestbit);
+    const bool share = mate && rule[3].pure && empties >= kShareEmpties;
+    searchGains(k, alpha, beta, count, gainBound, share, best, bestbit);
 
     // Step 9: what was found, for siblings and for later visits.
     if (gainBound && best >= beta) killer[k] = bestbit;
@@ -679,34 +697,47 @@ int FastSearch::listGains(int k, U64 others, int hintbit, bool order, bool toThe
 // `best` (and `bestbit`); the first at or above beta ends it. After the
 // first move each is only asked whether it is better; with gainBound the
 // search stops once no gain left can beat the best.
-void FastSearch::searchGains(int k, int alpha, int beta, int count, bool gainBound, int& best,
-                             int& bestbit) {
-    U64& own = side(k);
-    U64& opp = other(k);
+void FastSearch::searchGains(int k, int alpha, int beta, int count, bool gainBound, bool share,
+                             int& best, int& bestbit) {
     const Move* list = moves[k];
     for (int i = 0; i < count; ++i) {
         const Move& mv = list[i];
-        const int a = std::max(alpha, best);
-        if (gainBound && mv.value <= a) {
+        const bool probe = i > 0 || bestbit != 64;
+        // Once one move is known not to settle the ply, the rest can be
+        // shared.
+        if (share && probe && count - i >= 2 &&
+            splitMoves(k, alpha, beta, true, &mv, count - i, best, bestbit))
+            break;
+        if (gainBound && mv.value <= std::max(alpha, best)) {
             best = std::max(best, mv.value);
             break;
         }
-        toggle(own, opp, mv.flips, mv.bit);
-        int r;
-        if ((i > 0 || bestbit != 64) && beta - a > 1) {
-            r = gainChild(k + 1, mv.value - a - 1, mv.value - a);
-            if (r < mv.value - a) r = gainChild(k + 1, mv.value - beta, mv.value - a);
-        } else {
-            r = gainChild(k + 1, mv.value - beta, mv.value - a);
-        }
-        toggle(own, opp, mv.flips, mv.bit);
-        const int t = mv.value - r;
+        const int t = gainMoveValue(k, mv, alpha, beta, best, probe);
         if (t > best) {
             best = t;
             bestbit = lowestBit(mv.bit);
             if (best >= beta) break;
         }
     }
+}
+
+// The value at ply k, valued by gains, of the listed move `mv`, in the
+// window (alpha, beta) above the best so far; with `probe`, first asking
+// only whether it beats that best.
+int FastSearch::gainMoveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
+    U64& own = side(k);
+    U64& opp = other(k);
+    const int a = std::max(alpha, best);
+    toggle(own, opp, mv.flips, mv.bit);
+    int r;
+    if (probe && beta - a > 1) {
+        r = gainChild(k + 1, mv.value - a - 1, mv.value - a);
+        if (r < mv.value - a) r = gainChild(k + 1, mv.value - beta, mv.value - a);
+    } else {
+        r = gainChild(k + 1, mv.value - beta, mv.value - a);
+    }
+    toggle(own, opp, mv.flips, mv.bit);
+    return mv.value - r;
 }
 
 // The same with only a few cells left: each is tried in turn, no table, no
@@ -859,7 +890,9 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
 std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     nodes = 0;
     deepest = 1;
+    shared = 0;
     prepare(s);
+    mate = mateFor(s);
     int count = orderTwoPly(h, p, rootlist);
     const bool full = count == 0;
     if (full) count = candcount;
@@ -885,6 +918,11 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
             s.hintx = s.notedx;
             s.hinty = s.notedy;
         }
+    }
+    if (mate) {
+        nodes = nodes + mate->nodes;
+        deepest = std::max(deepest, mate->deepest);
+        shared += mate->shared;
     }
     if (s.movecell != 0) {
         // The flipped cells in the order the move scan lists them.

@@ -21,8 +21,11 @@
 //                         the rest ordered (listMoves), then the pass
 //   gainValue             a ply from which on every move is worth its gain:
 //                         negamax with disc bounds (fewEmpties, gainChild)
+//   splitMoves            searchMoves' and gainValue's moves after the first,
+//                         shared with a second thread (split.cpp)
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -37,6 +40,9 @@ class FastSearch {
   public:
     // Sets up the position table once; no search allocates anything.
     FastSearch();
+    ~FastSearch();
+    FastSearch(const FastSearch&) = delete;
+    FastSearch& operator=(const FastSearch&) = delete;
     // Chooses the computer's move: writes movecell (0 for none), chosenflips,
     // chosencount, the hint and the noted reply, raises progress by 5 per
     // root-list entry (telling `progress` each time, when given). Returns the
@@ -47,9 +53,15 @@ class FastSearch {
     // NodeLimitReached (the cap stays from search to search).
     NodeCount nodes;
     int deepest = 0; // deepest ply the last search reached
+    int shared = 0;  // plies of the last search handed to the other thread
 
     // The position table holds 2^kKnownBits entries.
     static constexpr int kKnownBits = 14;
+
+    // Threads a search may use, 1 or 2; 0 for two where this program may
+    // run on more than one processor. A capped search (nodes.cap) uses one,
+    // so that it stops at the same node every time.
+    int threads = 0;
 
   private:
     using U64 = bits::U64;
@@ -127,6 +139,33 @@ class FastSearch {
     Move moves[18][64]{}; // per ply, its moves in the order they are searched
     int killer[18]{};     // per ply, the move that last settled it, 64 for none
 
+    // A ply's moves after the first can be searched by two threads side by
+    // side, each with a search and a position table of its own (split.cpp).
+    struct Split;
+    struct Crew;
+    std::unique_ptr<Crew> crew; // the second thread, made for the first shared turn
+    FastSearch* mate = nullptr; // in a shared turn, the other thread's search
+    int shareUpTo = 0;          // plies up to this one, not valued by gains, are shared
+    Split* split = nullptr;     // the innermost shared ply this search works under
+    // What the other thread writes, on a cache line of its own so that the
+    // search's own data stays in this thread's cache.
+    struct alignas(64) Mailbox {
+        std::atomic<Split*> job{nullptr};   // a shared ply handed to this search
+        std::atomic<bool> idle{false};      // waiting, and may be handed a ply
+        std::atomic<std::uint32_t> bell{0}; // rung when a ply is handed over or let go
+    };
+    Mailbox box;
+    void cancelled() const;
+    FastSearch* mateFor(const GameState& s);
+    void ring();
+    void await(std::uint32_t rung);
+    void shareMoves(Split& j);
+    void help(Split& j);
+    bool splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count, int& best,
+                    int& bestbit);
+    int moveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe);
+    int gainMoveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe);
+
     void prepare(const GameState& s);
     void prepareRules(const GameState& s);
     int prospects(U64 own, U64 opp) const;
@@ -154,7 +193,8 @@ class FastSearch {
     [[gnu::always_inline]] inline int listGains(int k, U64 moves, int hintbit, bool order,
                                                 bool toTheEnd, bool gainBound);
     [[gnu::always_inline]] inline void searchGains(int k, int alpha, int beta, int count,
-                                                   bool gainBound, int& best, int& bestbit);
+                                                   bool gainBound, bool share, int& best,
+                                                   int& bestbit);
     int gainChild(int k, int lo, int hi);
     int fewEmpties(int k, int alpha, int beta, U64 open);
 
