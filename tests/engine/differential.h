@@ -54,16 +54,19 @@ inline std::string describe(const Outcome& o) {
 // weights in place). Returns false when the plain search gave up.
 struct Comparison {
     bool compared = false;
-    Outcome plain{}, fast{};
+    // The bitboard search alone and with its plies shared between two threads.
+    Outcome plain{}, fast{}, shared{};
     std::uint64_t plainNodes = 0, fastNodes = 0;
     int deepest = 0; // deepest ply the plain search reached
+    int sharedPlies = 0;
 };
 
 inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodelimit) {
     Comparison c;
-    static GameState a, b; // large; one copy each is enough
+    static GameState a, b, t; // large; one copy each is enough
     a = prepared;
     b = prepared;
+    t = prepared;
     static RefSearch ref;
     ref = RefSearch{};
     ref.nodelimit = nodelimit;
@@ -72,13 +75,18 @@ inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodel
     for (int k = 1; k <= kMaxPly; ++k)
         if (ref.plyvalue[k] != 0) c.deepest = k;
     if (ref.abandoned) return c;
-    static FastSearch fast; // its position table is allocated once
+    static FastSearch fast, twice; // their position tables are allocated once
+    fast.threads = 1;
+    twice.threads = 2; // even on one processor
     fast.nodes = 0;
     const std::int32_t vb = fast.searchroot(b, nullptr);
     c.fastNodes = fast.nodes;
+    const std::int32_t vt = twice.searchroot(t, nullptr);
+    c.sharedPlies = twice.shared;
     c.compared = true;
     c.plain = outcomeOf(a, va);
     c.fast = outcomeOf(b, vb);
+    c.shared = outcomeOf(t, vt);
     return c;
 }
 

@@ -20,6 +20,7 @@ constexpr std::uint64_t kPlainNodeLimit = 400000;
 struct Tally {
     std::uint64_t compared = 0, skipped = 0;
     std::uint64_t toLastPly = 0; // positions whose search reached ply 16
+    std::uint64_t shared = 0;    // positions whose two-thread search shared a ply
 };
 
 void check(const GameState& s, Tally& tally, const char* source, std::uint64_t seed) {
@@ -30,9 +31,13 @@ void check(const GameState& s, Tally& tally, const char* source, std::uint64_t s
     }
     ++tally.compared;
     if (c.deepest == kMaxPly) ++tally.toLastPly;
+    if (c.sharedPlies > 0) ++tally.shared;
     ASSERT_EQ(c.fast, c.plain) << source << " seed " << seed << "\nplain " << describe(c.plain)
                                << "\nfast  " << describe(c.fast) << '\n'
                                << describe(s);
+    ASSERT_EQ(c.shared, c.plain) << source << " seed " << seed << ", two threads\nplain "
+                                 << describe(c.plain) << "\nfast  " << describe(c.shared) << '\n'
+                                 << describe(s);
 }
 
 // Whole games: the computer answers a random player; the noted reply and the
@@ -148,10 +153,11 @@ void cascade(std::uint64_t seed, Tally& tally) {
 }
 
 void report(const char* what, const Tally& tally) {
-    std::printf("%s: compared %llu positions (%llu searched down to ply 16), skipped %llu too "
-                "large for the plain search\n",
+    std::printf("%s: compared %llu positions (%llu searched down to ply 16, %llu with plies "
+                "shared between two threads), skipped %llu too large for the plain search\n",
                 what, static_cast<unsigned long long>(tally.compared),
                 static_cast<unsigned long long>(tally.toLastPly),
+                static_cast<unsigned long long>(tally.shared),
                 static_cast<unsigned long long>(tally.skipped));
 }
 

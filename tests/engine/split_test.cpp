@@ -1,0 +1,124 @@
+// The search with its plies shared between two threads chooses exactly what
+// it chooses alone, every run, whatever the threads' timing.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include "differential.h"
+#include "position.h"
+
+namespace quorb::test {
+namespace {
+
+struct Case {
+    const char* name;
+    Diagram board;
+    int movenum;
+    Weights weights;
+};
+
+// Grand Master turns among the slowest of the seeded games: two in the
+// middle game, where plies are valued by the evaluation, and one where
+// every ply below the second is valued by disc gains.
+const Case kCases[] = {
+    {"middle game, move 18",
+     {"00000000", "00112200", "00212200", "02221120", "00022100", "00002100", "00002220",
+      "00000000"},
+     18,
+     Weights::opening},
+    {"middle game, move 25",
+     {"00000000", "00220000", "02222220", "00221110", "02111110", "02112220", "02220000",
+      "00020000"},
+     25,
+     Weights::opening},
+    {"disc gains, move 45",
+     {"20200201", "11220120", "22212012", "11221112", "10011122", "21220211", "22120002",
+      "00222212"},
+     45,
+     Weights::none},
+};
+
+class SharedSearch : public ::testing::TestWithParam<Case> {
+  protected:
+    // The position of the case at Grand Master, ready for its search.
+    static GameState& position() {
+        static GameState s;
+        s = GameState{};
+        loadlevel(s, 7);
+        setposition(s, GetParam().board, GetParam().movenum, GetParam().weights);
+        prepareSearch(s);
+        return s;
+    }
+
+    static Outcome search(FastSearch& f) {
+        GameState& s = position();
+        const std::int32_t value = f.searchroot(s, nullptr);
+        return outcomeOf(s, value);
+    }
+};
+
+TEST_P(SharedSearch, ChoosesAsOneThreadDoesEveryRun) {
+    static FastSearch alone, twice;
+    alone.threads = 1;
+    twice.threads = 2;
+    const Outcome expected = search(alone);
+    EXPECT_EQ(alone.shared, 0);
+    for (int run = 0; run < 4; ++run) {
+        EXPECT_EQ(search(twice), expected) << "run " << run << ": " << describe(search(twice));
+        EXPECT_GT(twice.shared, 0) << "run " << run << " shared no ply";
+    }
+}
+
+// A capped search must stop at the same node every time: it runs alone.
+TEST_P(SharedSearch, CappedSearchRunsAlone) {
+    static FastSearch capped;
+    capped.threads = 2;
+    capped.nodes.cap = 1'000'000'000;
+    const Outcome first = search(capped);
+    const std::uint64_t nodes = capped.nodes;
+    EXPECT_EQ(capped.shared, 0);
+    EXPECT_EQ(search(capped), first);
+    EXPECT_EQ(static_cast<std::uint64_t>(capped.nodes), nodes);
+}
+
+#ifdef __linux__
+// Where the program may run on one processor only, a second thread would
+// only take turns with the first: the search runs alone.
+TEST_P(SharedSearch, OneProcessorRunsAlone) {
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) {
+            CPU_SET(c, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    static FastSearch automatic;
+    const Outcome pinned = search(automatic);
+    const int sharedPinned = automatic.shared;
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(sharedPinned, 0);
+    if (CPU_COUNT(&all) > 1) {
+        EXPECT_EQ(search(automatic), pinned);
+        EXPECT_GT(automatic.shared, 0);
+    }
+}
+#endif
+
+INSTANTIATE_TEST_SUITE_P(GrandMaster, SharedSearch, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) n += *c;
+                             return n;
+                         });
+
+} // namespace
+} // namespace quorb::test
