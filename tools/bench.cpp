@@ -134,6 +134,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             std::sort(ms.begin(), ms.end());
             const std::size_t n = ms.size();
             f.medianms = n % 2 == 1 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+            f.p99ms = ms[n * 99 / 100];
         }
         out.push_back(f);
     }
@@ -141,12 +142,13 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
 }
 
 void writebench(std::ostream& out, const std::vector<LevelFigures>& figures) {
-    out << "level games turns median_ms worst_ms worst_movenum nodes nodes_per_s checksum\n";
+    out << "level games turns median_ms p99_ms worst_ms worst_movenum nodes nodes_per_s "
+           "checksum\n";
     for (const LevelFigures& f : figures) {
         char line[256];
         const double rate = f.totalms > 0 ? f.nodes / (f.totalms / 1000.0) : 0.0;
-        std::snprintf(line, sizeof line, "%d %d %d %.3f %.3f %d %llu %.0f %016llx\n", f.level,
-                      f.games, f.turns, f.medianms, f.worstms, f.worstmovenum,
+        std::snprintf(line, sizeof line, "%d %d %d %.3f %.3f %.3f %d %llu %.0f %016llx\n", f.level,
+                      f.games, f.turns, f.medianms, f.p99ms, f.worstms, f.worstmovenum,
                       static_cast<unsigned long long>(f.nodes), rate,
                       static_cast<unsigned long long>(f.checksum));
         out << line;
@@ -155,17 +157,19 @@ void writebench(std::ostream& out, const std::vector<LevelFigures>& figures) {
 
 void writecompare(std::ostream& out, const std::vector<LevelFigures>& fast,
                   const std::vector<LevelFigures>& plain) {
-    out << "level turns median_ms(fast plain ratio) worst_ms(fast plain ratio) checksum(fast "
-           "plain)\n";
+    out << "level turns median_ms(fast plain ratio) p99_ms(fast plain) worst_ms(fast plain "
+           "ratio) checksum(fast plain)\n";
     for (std::size_t i = 0; i < fast.size() && i < plain.size(); ++i) {
         const LevelFigures& f = fast[i];
         const LevelFigures& p = plain[i];
         char line[320];
         std::snprintf(line, sizeof line,
-                      "%d %d %.3f %.3f %.0fx %.3f (at %d) %.3f (at %d) %.0fx %016llx %016llx %s\n",
+                      "%d %d %.3f %.3f %.0fx %.3f %.3f %.3f (at %d) %.3f (at %d) %.0fx %016llx "
+                      "%016llx %s\n",
                       f.level, f.turns, f.medianms, p.medianms,
-                      f.medianms > 0 ? p.medianms / f.medianms : 0.0, f.worstms, f.worstmovenum,
-                      p.worstms, p.worstmovenum, f.worstms > 0 ? p.worstms / f.worstms : 0.0,
+                      f.medianms > 0 ? p.medianms / f.medianms : 0.0, f.p99ms, p.p99ms, f.worstms,
+                      f.worstmovenum, p.worstms, p.worstmovenum,
+                      f.worstms > 0 ? p.worstms / f.worstms : 0.0,
                       static_cast<unsigned long long>(f.checksum),
                       static_cast<unsigned long long>(p.checksum),
                       f.checksum == p.checksum ? "same" : "DIFFERENT");

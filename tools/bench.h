@@ -25,6 +25,7 @@ struct LevelFigures {
     int games = 0;
     int turns = 0;
     double medianms = 0;
+    double p99ms = 0; // 99 turns in 100 take at most this
     double worstms = 0;
     int worstmovenum = 0;
     std::uint64_t nodes = 0;

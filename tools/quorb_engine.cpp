@@ -29,8 +29,9 @@ Commands:
                          with one computer's turn
   perft N                count the positions N plies below the opening
   bench [GAMES]          play the seeded suite, GAMES games (default 1) per
-                         level and opening side; per level the median and worst
-                         turn, nodes per second and a checksum of every move
+                         level and opening side; per level the median, 99th
+                         percentile and worst turn, nodes per second and a
+                         checksum of every move
   bench compare [GAMES]  the same suite with the game's search and the plain
                          one, side by side
   bench hard             time positions built to be slow; the slowest of each
