@@ -740,6 +740,12 @@ int FastSearch::gainMoveValue(int k, const Move& mv, int alpha, int beta, int be
     return mv.value - r;
 }
 
+// A move of a ply shared with the other thread, after the ply's first.
+int FastSearch::sharedMoveValue(bool gains, int k, const Move& mv, int alpha, int beta, int best) {
+    return gains ? gainMoveValue(k, mv, alpha, beta, best, true)
+                 : moveValue(k, mv, alpha, beta, best, true);
+}
+
 // The same with only a few cells left: each is tried in turn, no table, no
 // ordering, no move generation.
 int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {

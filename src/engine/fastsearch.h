@@ -163,8 +163,11 @@ class FastSearch {
     void help(Split& j);
     bool splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count, int& best,
                     int& bestbit);
-    int moveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe);
-    int gainMoveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe);
+    [[gnu::always_inline]] inline int moveValue(int k, const Move& mv, int alpha, int beta,
+                                                int best, bool probe);
+    [[gnu::always_inline]] inline int gainMoveValue(int k, const Move& mv, int alpha, int beta,
+                                                    int best, bool probe);
+    int sharedMoveValue(bool gains, int k, const Move& mv, int alpha, int beta, int best);
 
     void prepare(const GameState& s);
     void prepareRules(const GameState& s);

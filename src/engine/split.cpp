@@ -152,8 +152,7 @@ void FastSearch::shareMoves(Split& j) {
             if (i >= j.count || j.cut.load(std::memory_order_relaxed)) break;
             const Move& mv = j.list[i];
             const int best = j.best.load(std::memory_order_relaxed);
-            const int value = j.gains ? gainMoveValue(j.k, mv, j.alpha, j.beta, best, true)
-                                      : moveValue(j.k, mv, j.alpha, j.beta, best, true);
+            const int value = sharedMoveValue(j.gains, j.k, mv, j.alpha, j.beta, best);
             j.offer(value, std::countr_zero(mv.bit));
         }
     } catch (const Cancelled&) {
