@@ -43,7 +43,8 @@ Commands:
 
 Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
-                 move is given for it, see the exit status
+                 move is given for it, see the exit status; a capped search
+                 runs on one thread, so it counts the same nodes every run
   --help         show this text and exit
   --version      show the version and exit
 

@@ -102,9 +102,14 @@ std::string positiontext(const CliCase& c) {
 
 class CliMove : public testing::TestWithParam<CliCase> {};
 
+// A cap far above any turn: a capped search runs alone, so the tool and the
+// library count the same nodes.
+const char* const kFarCap = "1000000000000";
+
 TEST_P(CliMove, AnswersAsTheLibrary) {
     const CliCase& c = GetParam();
     test::TurnFixture t;
+    t.computer.capnodes(std::stoull(kFarCap));
     t.loadpath(c.level);
     t.position(*c.board, c.movenum, c.weights);
     t.s.hpass = c.hpass;
@@ -115,7 +120,7 @@ TEST_P(CliMove, AnswersAsTheLibrary) {
     const bool moved = t.s.movenum != c.movenum;
     const std::string result = t.win.textOf(Control::lblover);
 
-    const ToolRun r = runtool("move", positiontext(c));
+    const ToolRun r = runtool(std::string("move --max-nodes ") + kFarCap, positiontext(c));
     ASSERT_EQ(r.status, 0) << r.err;
     auto b = block(r.out);
     EXPECT_EQ(b["move"], moved ? pair(t.s.movecell / 10, t.s.movecell % 10) : "none");
@@ -230,7 +235,9 @@ INSTANTIATE_TEST_SUITE_P(Blanks, CliBlanks, testing::Values("\v", "\f", "\t", "\
 const char* const kDeepSearch = "level 7\nmovenum 13\nboard\n" BOARD17;
 
 TEST(CliMaxNodes, StopsOnlyWhenTheSearchWouldPassTheCap) {
-    const ToolRun free = runtool("move", kDeepSearch);
+    // Capped far above its size, the search runs alone like every capped
+    // one, and counts its nodes the same way.
+    const ToolRun free = runtool(std::string("move --max-nodes ") + kFarCap, kDeepSearch);
     ASSERT_EQ(free.status, 0) << free.err;
     auto answer = block(free.out);
     const std::string nodes = answer["nodes"];
@@ -250,7 +257,7 @@ TEST(CliMaxNodes, StopsOnlyWhenTheSearchWouldPassTheCap) {
     const ToolRun stopped = runtool("move --max-nodes=" + less, kDeepSearch + ("\n" + small));
     EXPECT_EQ(stopped.status, 3);
     auto next = block(stopped.out);
-    auto alone = block(runtool("move", small).out);
+    auto alone = block(runtool(std::string("move --max-nodes ") + kFarCap, small).out);
     next.erase("ms");
     alone.erase("ms");
     EXPECT_EQ(next, alone) << stopped.out;

@@ -30,8 +30,13 @@ Result play(test::TurnFixture& t) {
             t.computer.lastvalue(), t.computer.lastnodes(), t.s.board};
 }
 
+// A cap far above the turn's size. Every capped search runs alone, so that
+// it stops at the same node every time; capped this far, it stops nowhere.
+constexpr std::uint64_t kFarCap = 1'000'000'000'000;
+
 TEST(NodeCap, StopsOnlyPastTheCapAndLeavesTheSearchWhole) {
     test::TurnFixture free;
+    free.computer.capnodes(kFarCap);
     const Result uncapped = play(free);
     ASSERT_GT(uncapped.nodes, 1000u);
 
@@ -53,14 +58,22 @@ TEST(NodeCap, StopsOnlyPastTheCapAndLeavesTheSearchWhole) {
     EXPECT_EQ(stopped.s.pdiscs, p);
     EXPECT_EQ(stopped.s.movenum, 13);
 
-    // The game that saw the stop is thrown away; the same search, uncapped,
-    // then finds in a fresh game what a fresh search finds.
-    stopped.s = GameState{};
-    stopped.s.showlegal = 1;
-    stopped.s.hintoff = 1;
-    resetstate(stopped.s, false);
-    stopped.computer.capnodes(NodeCount::kNoCap);
-    EXPECT_EQ(play(stopped), uncapped);
+    // The game that saw the stop is thrown away; the same search then finds
+    // in a fresh game what a fresh search finds, alone and uncapped, when it
+    // may share its plies with a second thread (only its node count may
+    // differ then).
+    const auto fresh = [&](std::uint64_t cap) {
+        stopped.s = GameState{};
+        stopped.s.showlegal = 1;
+        stopped.s.hintoff = 1;
+        resetstate(stopped.s, false);
+        stopped.computer.capnodes(cap);
+        return play(stopped);
+    };
+    EXPECT_EQ(fresh(kFarCap), uncapped);
+    Result shared = fresh(NodeCount::kNoCap);
+    shared.nodes = uncapped.nodes;
+    EXPECT_EQ(shared, uncapped);
 }
 
 } // namespace
