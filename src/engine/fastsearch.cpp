@@ -24,8 +24,9 @@ constexpr int kOrderEmpties = 5;
 // Plies valued by gains are shared between threads from this many empty
 // cells on; smaller ones take less time than handing them over.
 constexpr int kShareEmpties = 9;
-// Other plies are shared with at least this many plies below them.
-constexpr int kShareDepth = 3;
+// Other plies are shared with at least this many plies below them; with
+// fewer, a turn is over in a millisecond or two anyway.
+constexpr int kShareDepth = 4;
 constexpr int kCeiling = 32000;
 
 // Corners with their two C-cells.
