@@ -899,7 +899,10 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     deepest = 1;
     shared = 0;
     prepare(s);
-    mate = mateFor(s);
+    // A turn too small to share any ply does not wake the other thread.
+    const bool mayShare =
+        rule[3].pure ? popcount(cand & ~(h | p)) >= kShareEmpties + 2 : shareUpTo >= 3;
+    mate = mayShare ? mateFor(s) : nullptr;
     int count = orderTwoPly(h, p, rootlist);
     const bool full = count == 0;
     if (full) count = candcount;
