@@ -4,6 +4,7 @@
 # the tree a screen reader reads while xdotool plays d3 with keys.
 # Usage: atspi_smoke.sh PATH-TO-quorb
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 
 quorb=$1
 probe="$(dirname "$0")/atspi_probe.py"
@@ -24,18 +25,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody uses (the X smoke test starts at 91).
-display=''
-for n in $(seq 201 299); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "no free display" >&2; exit 1; }
 # -noreset: the bus launcher comes and goes as a client, and a reset then
 # would turn the game away.
-Xvfb ":$display" -screen 0 800x600x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+start_xvfb "$work" 800x600x24 -noreset
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" HOME="$work"
 mkdir -m 700 "$XDG_RUNTIME_DIR"

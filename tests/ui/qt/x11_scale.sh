@@ -5,6 +5,7 @@
 # discs are where the factor puts them.
 # Usage: x11_scale.sh PATH-TO-quorb
 set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
 
 quorb=$1
 for tool in Xvfb xdotool xwininfo xprop import convert; do
@@ -21,15 +22,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display itself, so tests running side by side
-# cannot take the same one; -noreset keeps the root window's resources
-# (Xft.dpi) after the client that set them has gone.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+# -noreset keeps the root window's resources (Xft.dpi) after the client
+# that set them has gone.
+start_xvfb "$work" 1600x1200x24 -noreset
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
