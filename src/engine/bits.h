@@ -208,4 +208,56 @@ inline int frontierScore(U64 discs, U64 cells) {
     return n + popcount(touched);
 }
 
+namespace detail {
+
+// The cells of each full-length line of one direction, one mask per line.
+struct LineSets {
+    U64 rows[8], columns[8], down[15], up[15];
+};
+
+constexpr LineSets makeLineSets() {
+    LineSets l{};
+    for (int b = 0; b < 64; ++b) {
+        const int x = b % 8, y = b / 8;
+        l.rows[y] |= U64{1} << b;
+        l.columns[x] |= U64{1} << b;
+        l.down[x - y + 7] |= U64{1} << b;
+        l.up[x + y] |= U64{1} << b;
+    }
+    return l;
+}
+
+inline constexpr LineSets kLineSets = makeLineSets();
+
+template <std::size_t N> inline U64 fullOf(const U64 (&lines)[N], U64 occupied) {
+    U64 full = 0;
+    for (const U64 line : lines) full |= (occupied & line) == line ? line : 0;
+    return full;
+}
+
+} // namespace detail
+
+// Discs of `discs` that no move can flip, now or later: along each of the
+// four lines through such a disc, the line is full, or a neighbour on it is
+// the board's edge or another such disc. (A flip along a line needs empty
+// cells on it, and would flip the neighbour too.) Not every disc that can
+// never flip is found; none is found that can.
+inline U64 stableDiscs(U64 discs, U64 occupied) {
+    using detail::kLineSets;
+    const U64 rows = detail::fullOf(kLineSets.rows, occupied) | 0x8181818181818181ULL;
+    const U64 columns = detail::fullOf(kLineSets.columns, occupied) | 0xff000000000000ffULL;
+    constexpr U64 edge = 0xff818181818181ffULL;
+    const U64 down = detail::fullOf(kLineSets.down, occupied) | edge;
+    const U64 up = detail::fullOf(kLineSets.up, occupied) | edge;
+    U64 stable = 0;
+    for (;;) {
+        const U64 next = discs & (rows | shift<1, 0>(stable) | shift<-1, 0>(stable)) &
+                         (columns | shift<0, 1>(stable) | shift<0, -1>(stable)) &
+                         (down | shift<1, 1>(stable) | shift<-1, -1>(stable)) &
+                         (up | shift<1, -1>(stable) | shift<-1, 1>(stable));
+        if (next == stable) return stable;
+        stable = next;
+    }
+}
+
 } // namespace quorb::bits

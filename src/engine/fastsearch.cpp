@@ -28,6 +28,11 @@ constexpr int kShareEmpties = 9;
 // fewer, a turn is over in a millisecond or two anyway.
 constexpr int kShareDepth = 4;
 constexpr int kCeiling = 32000;
+// Discs that can never flip tighten the bounds of plies valued by gains from
+// this many empty cells on, where a bound lies this close to the window;
+// further away they seldom settle a ply and cost more than they save.
+constexpr int kStableEmpties = 3;
+constexpr int kStableReach = 10;
 
 // Corners with their two C-cells.
 struct CornerCells {
@@ -557,10 +562,23 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     // down to ply 16.
     const int empties = popcount(open);
     const int plies = 17 - k;
-    const int upper = popcount(opp) + std::min((plies + 1) / 2, empties);
+    int upper = popcount(opp) + std::min((plies + 1) / 2, empties);
     if (upper <= alpha) return upper;
-    const int lower = -popcount(own) - std::min(plies / 2, empties);
+    int lower = -popcount(own) - std::min(plies / 2, empties);
     if (lower >= beta) return lower;
+    // Discs that can never flip stay where they are to the end: they come
+    // off the bounds. Worth finding only where the window is near a bound.
+    if (empties >= kStableEmpties) {
+        const U64 occupied = own | opp;
+        if (upper - alpha <= kStableReach) {
+            upper -= popcount(bits::stableDiscs(opp, occupied));
+            if (upper <= alpha) return upper;
+        }
+        if (beta - lower <= kStableReach) {
+            lower += popcount(bits::stableDiscs(own, occupied));
+            if (lower >= beta) return lower;
+        }
+    }
 
     // Step 3: with few cells left, each is tried in turn.
     if (empties <= kFewEmpties) return fewEmpties(k, alpha, beta, open);

@@ -90,7 +90,137 @@ TEST_P(RandomBoards, FrontierScoreCountsNeighboursCellByCell) {
     EXPECT_EQ(bits::frontierScore(d.computer, empty), expected);
 }
 
+// However the game goes on from here, with either side moving next at every
+// turn, no disc found stable ever changes side.
+TEST_P(RandomBoards, StableDiscsNeverFlip) {
+    const Sides d = sidesOf(s);
+    U64 side[2] = {d.computer, d.player};
+    std::mt19937_64 rng(GetParam() * 7919);
+    for (int playout = 0; playout < 20; ++playout) {
+        U64 own[2] = {side[0], side[1]};
+        const U64 stable[2] = {bits::stableDiscs(own[0], own[0] | own[1]),
+                               bits::stableDiscs(own[1], own[0] | own[1])};
+        for (;;) {
+            int mover = static_cast<int>(rng() % 2);
+            U64 legal = bits::moves(own[mover], own[1 - mover]);
+            if (!legal) {
+                mover = 1 - mover;
+                legal = bits::moves(own[mover], own[1 - mover]);
+            }
+            if (!legal) break;
+            int pick = static_cast<int>(rng() % static_cast<U64>(std::popcount(legal)));
+            while (pick-- > 0) legal &= legal - 1;
+            const U64 cell = legal & (0 - legal);
+            const U64 f = bits::flips(own[mover], own[1 - mover], cell);
+            own[mover] |= f | cell;
+            own[1 - mover] &= ~f;
+            for (int c = 0; c < 2; ++c)
+                ASSERT_EQ(stable[c] & ~own[c], 0u) << "side " << c << " playout " << playout;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBoards, testing::Range(1, 41));
+
+// Boards as rows y = 1..8 of x = 1..8: X and O discs, '-' empty.
+struct StableCase {
+    const char* name;
+    const char* rows;
+    const char* stableX; // the X discs expected stable, as '*' in the same grid
+};
+
+U64 cellsOf(const char* rows, char c) {
+    U64 b = 0;
+    for (int i = 0; i < 64; ++i)
+        if (rows[i] == c) b |= U64{1} << i;
+    return b;
+}
+
+TEST(StableDiscs, FindsCornersEdgesAndFullLines) {
+    const StableCase cases[] = {
+        {"empty board",
+         "--------"
+         "--------"
+         "--------"
+         "---XO---"
+         "---OX---"
+         "--------"
+         "--------"
+         "--------",
+         "----------------------------------------------------------------"},
+        {"a corner and the edge run from it, not past a gap",
+         "XXX-X---"
+         "X-------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "O------X",
+         "***-----"
+         "*-------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "-------*"},
+        {"an X-cell behind its corner alone is not",
+         "XX------"
+         "XX------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------",
+         "**------"
+         "*-------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"},
+        {"a wall of the other side does not shelter",
+         "OX------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------"
+         "--------",
+         "----------------------------------------------------------------"},
+        // d4 is on the open a1-h8 line; e4 and d6 have all four full.
+        {"discs whose four lines are full",
+         "-XOOOOXO"
+         "O-OXOXOX"
+         "OOXOXOXO"
+         "XOXXXOOO"
+         "OXOXOXO-"
+         "XOOXXOXO"
+         "-XOXOXXO"
+         "XOOXOX-O",
+         "--------"
+         "--------"
+         "--------"
+         "----*---"
+         "--------"
+         "---*----"
+         "--------"
+         "*-------"},
+    };
+    for (const StableCase& c : cases) {
+        const U64 x = cellsOf(c.rows, 'X');
+        const U64 o = cellsOf(c.rows, 'O');
+        EXPECT_EQ(bits::stableDiscs(x, x | o), cellsOf(c.stableX, '*')) << c.name;
+    }
+    // A full board: nothing can ever flip.
+    const U64 half = 0x5555aaaa5555aaaaULL;
+    EXPECT_EQ(bits::stableDiscs(half, ~U64{0}), half);
+    EXPECT_EQ(bits::stableDiscs(~half, ~U64{0}), ~half);
+}
 
 // A move can flip only discs on its lines: same column, row or diagonal.
 TEST(Lines, HoldEveryCellInLineAndNoOther) {
