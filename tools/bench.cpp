@@ -34,6 +34,17 @@ void fnv(std::uint64_t& h, std::int64_t value) {
     }
 }
 
+// The median and the 99th percentile of times sorted from low to high.
+struct Spread {
+    double median = 0, p99 = 0;
+};
+Spread spreadOf(const std::vector<double>& sorted) {
+    const std::size_t n = sorted.size();
+    if (n == 0) return {};
+    return {n % 2 == 1 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2,
+            sorted[n * 99 / 100]};
+}
+
 struct TurnTime {
     double ms;
     int movenum;
@@ -128,14 +139,12 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
                 f.worstmovenum = t.movenum;
             }
         }
-        if (!times.empty()) {
-            std::vector<double> ms;
-            for (const TurnTime& t : times) ms.push_back(t.ms);
-            std::sort(ms.begin(), ms.end());
-            const std::size_t n = ms.size();
-            f.medianms = n % 2 == 1 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-            f.p99ms = ms[n * 99 / 100];
-        }
+        std::vector<double> ms;
+        for (const TurnTime& t : times) ms.push_back(t.ms);
+        std::sort(ms.begin(), ms.end());
+        const Spread spread = spreadOf(ms);
+        f.medianms = spread.median;
+        f.p99ms = spread.p99;
         out.push_back(f);
     }
     return out;
@@ -283,10 +292,9 @@ class HardGroup {
     HardFigures done() {
         f.positions = static_cast<int>(times.size());
         std::sort(times.begin(), times.end());
-        if (!times.empty()) {
-            f.medianms = times[times.size() / 2];
-            f.p99ms = times[times.size() * 99 / 100];
-        }
+        const Spread spread = spreadOf(times);
+        f.medianms = spread.median;
+        f.p99ms = spread.p99;
         f.over100 =
             static_cast<int>(times.end() - std::upper_bound(times.begin(), times.end(), 100.0));
         return f;
