@@ -79,6 +79,17 @@ constexpr CornerTable makeCornerTable() {
 }
 constexpr CornerTable kCornerCells = makeCornerTable();
 
+// The cells with x and y exchanged: bit (x-1)*8 + (y-1) for cell (x, y).
+U64 transposed(U64 b) {
+    U64 t = 0x0f0f0f0f00000000ULL & (b ^ (b << 28));
+    b ^= t ^ (t >> 28);
+    t = 0x3333000033330000ULL & (b ^ (b << 14));
+    b ^= t ^ (t >> 14);
+    t = 0x5500550055005500ULL & (b ^ (b << 7));
+    b ^= t ^ (t >> 7);
+    return b;
+}
+
 // Stable, highest key first; in place, no allocation.
 template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
     for (int i = 1; i < n; ++i) {
@@ -135,6 +146,11 @@ void FastSearch::prepare(const GameState& s) {
         candpos[b] = i;
         cand |= U64{1} << b;
     }
+    // Up to move 40 the list holds the empty cells column by column.
+    scanOrder = true;
+    for (int i = 2; i <= candcount; ++i)
+        scanOrder &=
+            candbits[i - 1] % 8 * 8 + candbits[i - 1] / 8 < candbits[i] % 8 * 8 + candbits[i] / 8;
     unsetWeight = false;
     for (int b = 0; b < 64; ++b) unsetWeight |= weight[b] == kUnset;
     for (int& b : killer) b = 64;
@@ -368,16 +384,13 @@ int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
     const U64 own = side(k);
     const U64 opp = other(k);
     int best = kUnset;
-    int lastpos = 0;
+    const int lastbit = lastInList(legal);
     for (const U64 group : {legal & kCornerMask, legal & ~kCornerMask}) {
         for (U64 l = group; l; l &= l - 1) {
             const U64 m = l & -l;
             const int b = lowestBit(m);
             const int value = ownValue(k, b, bits::flips(own, opp, m));
-            if (candpos[b] > lastpos) {
-                lastpos = candpos[b];
-                lastvalue = value;
-            }
+            if (b == lastbit) lastvalue = value;
             if (value >= beta) return value;
             if (value > best) best = value;
         }
@@ -411,7 +424,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
     U64& opp = other(k);
     int best = kUnset;
     bestbit = 64;
-    int lastpos = 0;
+    const int lastbit = legal ? lastInList(legal) : 64;
     int lastvalue = 0;
     // Step 1: the move the table or a sibling found best goes first, alone:
     // when it settles the ply, no other move needs a value.
@@ -424,8 +437,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
         const U64 m = U64{1} << first;
         const U64 f = bits::flipsAt(own, opp, first);
         const Move mv{m, f, ownValue(k, first, f), 0};
-        lastpos = candpos[first];
-        lastvalue = mv.value;
+        if (first == lastbit) lastvalue = mv.value;
         best = moveValue(k, mv, alpha, beta, best, false);
         bestbit = first;
         if (best >= beta) return best;
@@ -433,7 +445,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
 
     // Step 2: the other moves, valued and ordered.
     const U64 others = first >= 0 ? legal & ~(U64{1} << first) : legal;
-    const int count = listMoves(k, others, lastpos, lastvalue);
+    const int count = listMoves(k, others, lastbit, lastvalue);
 
     // Step 3: each searched in that order; a move that ends the ply is
     // tried first at the next sibling position.
@@ -462,9 +474,10 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
 }
 
 // The moves of a ply with plies below it into its list, with their own
-// values and ordering keys, highest key first; `lastvalue` follows the move
-// furthest down the candidate list, from `lastpos` on. Returns the count.
-int FastSearch::listMoves(int k, U64 others, int& lastpos, int& lastvalue) {
+// values and ordering keys, highest key first; `lastvalue` takes the value
+// of the move at `lastbit`, the legal move furthest down the candidate list.
+// Returns the count.
+int FastSearch::listMoves(int k, U64 others, int lastbit, int& lastvalue) {
     U64& own = side(k);
     U64& opp = other(k);
     // Ordering by the replies left pays only where the next ply searches on.
@@ -478,10 +491,7 @@ int FastSearch::listMoves(int k, U64 others, int& lastpos, int& lastvalue) {
             const int b = lowestBit(m);
             const U64 f = bits::flips(own, opp, m);
             const int value = ownValue(k, b, f);
-            if (candpos[b] > lastpos) {
-                lastpos = candpos[b];
-                lastvalue = value;
-            }
+            if (b == lastbit) lastvalue = value;
             int key = value;
             if (byReplies) {
                 // Replies first that leave the opponent few moves.
@@ -798,6 +808,21 @@ int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
     return best;
 }
 
+// Of the cells of `cells`, all in the candidate list, the one furthest down
+// the list.
+int FastSearch::lastInList(U64 cells) const {
+    if (scanOrder) {
+        // The list runs column by column: the furthest cell is the highest
+        // bit once columns and rows are exchanged.
+        const int t = 63 - std::countl_zero(transposed(cells));
+        return (t % 8) * 8 + t / 8;
+    }
+    int last = lowestBit(cells);
+    for (U64 l = cells; l; l &= l - 1)
+        if (candpos[lowestBit(l)] > candpos[last]) last = lowestBit(l);
+    return last;
+}
+
 // A last ply valued by the evaluation in potential-mobility mode, which has
 // legal moves. A move's value is its weight less the opponent's prospects
 // after it; the opponent's part can only grow by the move's discs, so the
@@ -810,9 +835,7 @@ int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastva
     U64& opp = other(k);
     const U64 occupied = own | opp;
     const int before = bits::frontierScore(own, cand & ~occupied);
-    int lastbit = lowestBit(legal);
-    for (U64 l = legal; l; l &= l - 1)
-        if (candpos[lowestBit(l)] > candpos[lastbit]) lastbit = lowestBit(l);
+    const int lastbit = lastInList(legal);
     const int subFlips = rule[k].lessFlips;
     int best = kUnset;
     int bound = kUnset; // highest bound of a move not scored

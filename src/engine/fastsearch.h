@@ -87,6 +87,7 @@ class FastSearch {
     int candpos[64]{};        // position in the candidate list, 1-based
     int candbits[70]{};       // candidate list as bits, positions 1..candcount
     int candcount = 0;
+    bool scanOrder = false; // the list runs column by column, as up to move 40
 
     // What one ply does this turn; the move number and the level's schedule
     // decide it before the search starts. Plies 1..16, and 17 for the end.
@@ -183,8 +184,9 @@ class FastSearch {
     [[gnu::always_inline]] inline int bestWeight(U64 legal, int beta) const;
     [[gnu::always_inline]] inline int lastValued(int k, int beta, U64 legal, int& lastvalue);
     int lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue);
+    int lastInList(U64 cells) const;
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit);
-    [[gnu::always_inline]] inline int listMoves(int k, U64 others, int& lastpos, int& lastvalue);
+    [[gnu::always_inline]] inline int listMoves(int k, U64 others, int lastbit, int& lastvalue);
     [[gnu::always_inline]] inline int withPass(int k, int alpha, int beta, U64 legal, int best,
                                                int lastvalue);
 
