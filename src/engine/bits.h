@@ -210,29 +210,25 @@ inline int frontierScore(U64 discs, U64 cells) {
 
 namespace detail {
 
-// The cells of each full-length line of one direction, one mask per line.
-struct LineSets {
-    U64 rows[8], columns[8], down[15], up[15];
-};
-
-constexpr LineSets makeLineSets() {
-    LineSets l{};
-    for (int b = 0; b < 64; ++b) {
-        const int x = b % 8, y = b / 8;
-        l.rows[y] |= U64{1} << b;
-        l.columns[x] |= U64{1} << b;
-        l.down[x - y + 7] |= U64{1} << b;
-        l.up[x + y] |= U64{1} << b;
-    }
-    return l;
+// `n` steps at once in direction (dx, dy); discs carried off the board vanish.
+template <int dx, int dy, int n> constexpr U64 steps(U64 b) {
+    constexpr int by = n * (dx + 8 * dy);
+    constexpr U64 columns = dx == 1    ? (0xffULL << n & 0xff) * 0x0101010101010101ULL
+                            : dx == -1 ? (0xffULL >> n) * 0x0101010101010101ULL
+                                       : ~U64{0};
+    if constexpr (by > 0) b <<= by;
+    if constexpr (by < 0) b >>= -by;
+    return b & columns;
 }
 
-inline constexpr LineSets kLineSets = makeLineSets();
-
-template <std::size_t N> inline U64 fullOf(const U64 (&lines)[N], U64 occupied) {
-    U64 full = 0;
-    for (const U64 line : lines) full |= (occupied & line) == line ? line : 0;
-    return full;
+// The cells whose whole line in direction (dx, dy), both ways, is occupied:
+// the empty cells are spread along the lines 1, 2 and 4 steps each way.
+template <int dx, int dy> constexpr U64 fullLines(U64 occupied) {
+    U64 open = ~occupied;
+    open |= steps<dx, dy, 1>(open) | steps<-dx, -dy, 1>(open);
+    open |= steps<dx, dy, 2>(open) | steps<-dx, -dy, 2>(open);
+    open |= steps<dx, dy, 4>(open) | steps<-dx, -dy, 4>(open);
+    return ~open;
 }
 
 } // namespace detail
@@ -243,12 +239,12 @@ template <std::size_t N> inline U64 fullOf(const U64 (&lines)[N], U64 occupied) 
 // cells on it, and would flip the neighbour too.) Not every disc that can
 // never flip is found; none is found that can.
 inline U64 stableDiscs(U64 discs, U64 occupied) {
-    using detail::kLineSets;
-    const U64 rows = detail::fullOf(kLineSets.rows, occupied) | 0x8181818181818181ULL;
-    const U64 columns = detail::fullOf(kLineSets.columns, occupied) | 0xff000000000000ffULL;
+    using detail::fullLines;
+    const U64 rows = fullLines<1, 0>(occupied) | 0x8181818181818181ULL;
+    const U64 columns = fullLines<0, 1>(occupied) | 0xff000000000000ffULL;
     constexpr U64 edge = 0xff818181818181ffULL;
-    const U64 down = detail::fullOf(kLineSets.down, occupied) | edge;
-    const U64 up = detail::fullOf(kLineSets.up, occupied) | edge;
+    const U64 down = fullLines<1, 1>(occupied) | edge;
+    const U64 up = fullLines<1, -1>(occupied) | edge;
     U64 stable = 0;
     for (;;) {
         const U64 next = discs & (rows | shift<1, 0>(stable) | shift<-1, 0>(stable)) &

@@ -32,7 +32,7 @@ constexpr int kCeiling = 32000;
 // this many empty cells on, where a bound lies this close to the window;
 // further away they seldom settle a ply and cost more than they save.
 constexpr int kStableEmpties = 3;
-constexpr int kStableReach = 10;
+constexpr int kStableReach = 20;
 
 // Corners with their two C-cells.
 struct CornerCells {

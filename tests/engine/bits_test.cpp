@@ -90,6 +90,27 @@ TEST_P(RandomBoards, FrontierScoreCountsNeighboursCellByCell) {
     EXPECT_EQ(bits::frontierScore(d.computer, empty), expected);
 }
 
+// A cell's line is full when no cell of it, either way, is empty.
+TEST_P(RandomBoards, FullLinesHoldNoEmptyCell) {
+    const Sides d = sidesOf(s);
+    const U64 occupied = d.computer | d.player;
+    const U64 full[4] = {
+        bits::detail::fullLines<1, 0>(occupied), bits::detail::fullLines<0, 1>(occupied),
+        bits::detail::fullLines<1, 1>(occupied), bits::detail::fullLines<1, -1>(occupied)};
+    const int step[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (int dir = 0; dir < 4; ++dir)
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                bool isFull = true;
+                for (int way : {1, -1})
+                    for (int u = x, v = y; u >= 1 && u <= 8 && v >= 1 && v <= 8;
+                         u += way * step[dir][0], v += way * step[dir][1])
+                        isFull &= s.board[cellIndex(u, v)] != kEmpty;
+                EXPECT_EQ((full[dir] & bits::maskOf(x, y)) != 0, isFull)
+                    << "direction " << dir << " cell " << x << "," << y;
+            }
+}
+
 // However the game goes on from here, with either side moving next at every
 // turn, no disc found stable ever changes side.
 TEST_P(RandomBoards, StableDiscsNeverFlip) {
