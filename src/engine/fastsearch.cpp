@@ -28,10 +28,12 @@ constexpr int kShareEmpties = 9;
 // fewer, a turn is over in a millisecond or two anyway.
 constexpr int kShareDepth = 4;
 constexpr int kCeiling = 32000;
-// Discs that can never flip tighten the bounds of plies valued by gains from
-// this many empty cells on, where a bound lies this close to the window;
-// further away they seldom settle a ply and cost more than they save.
+// Discs that can never flip tighten the bounds of plies valued by gains with
+// this many empty cells, where a bound lies this close to the window. With
+// more cells few discs are stable, and a bound that settles a ply there
+// gives the plies above less to go on than searching it does.
 constexpr int kStableEmpties = 3;
+constexpr int kStableMaxEmpties = 12;
 constexpr int kStableReach = 20;
 
 // Corners with their two C-cells.
@@ -578,7 +580,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     if (lower >= beta) return lower;
     // Discs that can never flip stay where they are to the end: they come
     // off the bounds. Worth finding only where the window is near a bound.
-    if (empties >= kStableEmpties) {
+    if (empties >= kStableEmpties && empties <= kStableMaxEmpties) {
         const U64 occupied = own | opp;
         if (upper - alpha <= kStableReach) {
             upper -= popcount(bits::stableDiscs(opp, occupied));
