@@ -159,7 +159,7 @@ U64 cellsOf(const char* rows, char c) {
 
 TEST(StableDiscs, FindsCornersEdgesAndFullLines) {
     const StableCase cases[] = {
-        {"empty board",
+        {"the opening position",
          "--------"
          "--------"
          "--------"
