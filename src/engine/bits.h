@@ -33,14 +33,26 @@ inline int popcount(U64 b) {
     return std::popcount(b);
 }
 
-// One step in direction (dx, dy); discs that would leave the board vanish.
-template <int dx, int dy> constexpr U64 shift(U64 b) {
-    constexpr U64 notFirstColumn = 0xfefefefefefefefeULL;
-    constexpr U64 notLastColumn = 0x7f7f7f7f7f7f7f7fULL;
-    if constexpr (dx == 1) b = (b << 1) & notFirstColumn;
-    if constexpr (dx == -1) b = (b >> 1) & notLastColumn;
-    if constexpr (dy == 1) b <<= 8;
-    if constexpr (dy == -1) b >>= 8;
+// `n` steps (one unless given) in direction (dx, dy); discs that would leave
+// the board vanish.
+template <int dx, int dy, int n = 1> constexpr U64 shift(U64 b) {
+    constexpr int by = n * (dx + 8 * dy);
+    constexpr U64 columns = dx == 1    ? (0xffULL << n & 0xff) * 0x0101010101010101ULL
+                            : dx == -1 ? (0xffULL >> n) * 0x0101010101010101ULL
+                                       : ~U64{0};
+    if constexpr (by > 0) b <<= by;
+    if constexpr (by < 0) b >>= -by;
+    return b & columns;
+}
+
+// The cells with x and y exchanged: bit (x-1)*8 + (y-1) for cell (x, y).
+constexpr U64 transposed(U64 b) {
+    U64 t = 0x0f0f0f0f00000000ULL & (b ^ (b << 28));
+    b ^= t ^ (t >> 28);
+    t = 0x3333000033330000ULL & (b ^ (b << 14));
+    b ^= t ^ (t >> 14);
+    t = 0x5500550055005500ULL & (b ^ (b << 7));
+    b ^= t ^ (t >> 7);
     return b;
 }
 
@@ -210,24 +222,13 @@ inline int frontierScore(U64 discs, U64 cells) {
 
 namespace detail {
 
-// `n` steps at once in direction (dx, dy); discs carried off the board vanish.
-template <int dx, int dy, int n> constexpr U64 steps(U64 b) {
-    constexpr int by = n * (dx + 8 * dy);
-    constexpr U64 columns = dx == 1    ? (0xffULL << n & 0xff) * 0x0101010101010101ULL
-                            : dx == -1 ? (0xffULL >> n) * 0x0101010101010101ULL
-                                       : ~U64{0};
-    if constexpr (by > 0) b <<= by;
-    if constexpr (by < 0) b >>= -by;
-    return b & columns;
-}
-
 // The cells whose whole line in direction (dx, dy), both ways, is occupied:
 // the empty cells are spread along the lines 1, 2 and 4 steps each way.
 template <int dx, int dy> constexpr U64 fullLines(U64 occupied) {
     U64 open = ~occupied;
-    open |= steps<dx, dy, 1>(open) | steps<-dx, -dy, 1>(open);
-    open |= steps<dx, dy, 2>(open) | steps<-dx, -dy, 2>(open);
-    open |= steps<dx, dy, 4>(open) | steps<-dx, -dy, 4>(open);
+    open |= shift<dx, dy>(open) | shift<-dx, -dy>(open);
+    open |= shift<dx, dy, 2>(open) | shift<-dx, -dy, 2>(open);
+    open |= shift<dx, dy, 4>(open) | shift<-dx, -dy, 4>(open);
     return ~open;
 }
 

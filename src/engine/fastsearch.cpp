@@ -81,17 +81,6 @@ constexpr CornerTable makeCornerTable() {
 }
 constexpr CornerTable kCornerCells = makeCornerTable();
 
-// The cells with x and y exchanged: bit (x-1)*8 + (y-1) for cell (x, y).
-U64 transposed(U64 b) {
-    U64 t = 0x0f0f0f0f00000000ULL & (b ^ (b << 28));
-    b ^= t ^ (t >> 28);
-    t = 0x3333000033330000ULL & (b ^ (b << 14));
-    b ^= t ^ (t >> 14);
-    t = 0x5500550055005500ULL & (b ^ (b << 7));
-    b ^= t ^ (t >> 7);
-    return b;
-}
-
 // Stable, highest key first; in place, no allocation.
 template <typename T, typename Key> void sortDescending(T* a, int n, Key key) {
     for (int i = 1; i < n; ++i) {
@@ -189,6 +178,10 @@ void FastSearch::prepareRules(const GameState& s) {
     int lastply = 3;
     while (lastply < 16 && !rule[lastply].last && !rule[lastply].pure) ++lastply;
     shareUpTo = lastply - kShareDepth;
+    // Plies valued by gains are shared only in turns valued by gains from
+    // ply 3 on; elsewhere (the level-8 pass cascades) sharing multiplied
+    // the nodes.
+    shareGainsFrom = rule[3].pure ? kShareEmpties : 65;
 }
 
 int FastSearch::prospects(U64 own, U64 opp) const {
@@ -386,7 +379,7 @@ int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
     const U64 own = side(k);
     const U64 opp = other(k);
     int best = kUnset;
-    const int lastbit = lastInList(legal);
+    const int lastbit = lastOfList(k, legal);
     for (const U64 group : {legal & kCornerMask, legal & ~kCornerMask}) {
         for (U64 l = group; l; l &= l - 1) {
             const U64 m = l & -l;
@@ -426,7 +419,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
     U64& opp = other(k);
     int best = kUnset;
     bestbit = 64;
-    const int lastbit = legal ? lastInList(legal) : 64;
+    const int lastbit = legal ? lastOfList(k, legal) : 64;
     int lastvalue = 0;
     // Step 1: the move the table or a sibling found best goes first, alone:
     // when it settles the ply, no other move needs a value.
@@ -639,7 +632,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
     // game out, and replies right beside the move count extra against it.
     const bool toTheEnd = empties <= 17 - k;
     const int count = listGains(k, others, hintbit, order, toTheEnd, gainBound);
-    const bool share = mate && rule[3].pure && empties >= kShareEmpties;
+    const bool share = mate && empties >= shareGainsFrom;
     searchGains(k, alpha, beta, count, gainBound, share, best, bestbit);
 
     // Step 9: what was found, for siblings and for later visits.
@@ -816,13 +809,19 @@ int FastSearch::lastInList(U64 cells) const {
     if (scanOrder) {
         // The list runs column by column: the furthest cell is the highest
         // bit once columns and rows are exchanged.
-        const int t = 63 - std::countl_zero(transposed(cells));
+        const int t = 63 - std::countl_zero(bits::transposed(cells));
         return (t % 8) * 8 + t / 8;
     }
     int last = lowestBit(cells);
     for (U64 l = cells; l; l &= l - 1)
         if (candpos[lowestBit(l)] > candpos[last]) last = lowestBit(l);
     return last;
+}
+
+// The same for the legal moves `legal` of ply k, where only a ply that walks
+// the candidate list needs it (for its pass); 64 for the others.
+int FastSearch::lastOfList(int k, U64 legal) const {
+    return rule[k].walksCandidates ? lastInList(legal) : 64;
 }
 
 // A last ply valued by the evaluation in potential-mobility mode, which has
@@ -942,9 +941,9 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     deepest = 1;
     shared = 0;
     prepare(s);
-    // A turn too small to share any ply does not wake the other thread.
-    const bool mayShare =
-        rule[3].pure ? popcount(cand & ~(h | p)) >= kShareEmpties + 2 : shareUpTo >= 3;
+    // A turn too small to share any ply does not wake the other thread
+    // (ply 3 sees two cells fewer than the root).
+    const bool mayShare = shareUpTo >= 3 || popcount(cand & ~(h | p)) - 2 >= shareGainsFrom;
     mate = mayShare ? mateFor(s) : nullptr;
     int count = orderTwoPly(h, p, rootlist);
     const bool full = count == 0;

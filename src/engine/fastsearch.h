@@ -147,7 +147,8 @@ class FastSearch {
     std::unique_ptr<Crew> crew; // the second thread, made for the first shared turn
     FastSearch* mate = nullptr; // in a shared turn, the other thread's search
     int shareUpTo = 0;          // plies up to this one, not valued by gains, are shared
-    Split* split = nullptr;     // the innermost shared ply this search works under
+    int shareGainsFrom = 65; // plies valued by gains with this many empty cells or more are shared
+    Split* split = nullptr;  // the innermost shared ply this search works under
     // What the other thread writes, on a cache line of its own so that the
     // search's own data stays in this thread's cache.
     struct alignas(64) Mailbox {
@@ -185,6 +186,7 @@ class FastSearch {
     [[gnu::always_inline]] inline int lastValued(int k, int beta, U64 legal, int& lastvalue);
     int lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue);
     int lastInList(U64 cells) const;
+    [[gnu::always_inline]] inline int lastOfList(int k, U64 legal) const;
     int searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit);
     [[gnu::always_inline]] inline int listMoves(int k, U64 others, int lastbit, int& lastvalue);
     [[gnu::always_inline]] inline int withPass(int k, int alpha, int beta, U64 legal, int best,

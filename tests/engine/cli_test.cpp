@@ -102,14 +102,13 @@ std::string positiontext(const CliCase& c) {
 
 class CliMove : public testing::TestWithParam<CliCase> {};
 
-// A cap far above any turn: a capped search runs alone, so the tool and the
-// library count the same nodes.
-const char* const kFarCap = "1000000000000";
+// Capped far above any turn, the tool and the library count the same nodes.
+const std::string kFarCapArg = " --max-nodes " + std::to_string(test::kFarCap);
 
 TEST_P(CliMove, AnswersAsTheLibrary) {
     const CliCase& c = GetParam();
     test::TurnFixture t;
-    t.computer.capnodes(std::stoull(kFarCap));
+    t.computer.capnodes(test::kFarCap);
     t.loadpath(c.level);
     t.position(*c.board, c.movenum, c.weights);
     t.s.hpass = c.hpass;
@@ -120,7 +119,7 @@ TEST_P(CliMove, AnswersAsTheLibrary) {
     const bool moved = t.s.movenum != c.movenum;
     const std::string result = t.win.textOf(Control::lblover);
 
-    const ToolRun r = runtool(std::string("move --max-nodes ") + kFarCap, positiontext(c));
+    const ToolRun r = runtool("move" + kFarCapArg, positiontext(c));
     ASSERT_EQ(r.status, 0) << r.err;
     auto b = block(r.out);
     EXPECT_EQ(b["move"], moved ? pair(t.s.movecell / 10, t.s.movecell % 10) : "none");
@@ -237,7 +236,7 @@ const char* const kDeepSearch = "level 7\nmovenum 13\nboard\n" BOARD17;
 TEST(CliMaxNodes, StopsOnlyWhenTheSearchWouldPassTheCap) {
     // Capped far above its size, the search runs alone like every capped
     // one, and counts its nodes the same way.
-    const ToolRun free = runtool(std::string("move --max-nodes ") + kFarCap, kDeepSearch);
+    const ToolRun free = runtool("move" + kFarCapArg, kDeepSearch);
     ASSERT_EQ(free.status, 0) << free.err;
     auto answer = block(free.out);
     const std::string nodes = answer["nodes"];
@@ -257,7 +256,7 @@ TEST(CliMaxNodes, StopsOnlyWhenTheSearchWouldPassTheCap) {
     const ToolRun stopped = runtool("move --max-nodes=" + less, kDeepSearch + ("\n" + small));
     EXPECT_EQ(stopped.status, 3);
     auto next = block(stopped.out);
-    auto alone = block(runtool(std::string("move --max-nodes ") + kFarCap, small).out);
+    auto alone = block(runtool("move" + kFarCapArg, small).out);
     next.erase("ms");
     alone.erase("ms");
     EXPECT_EQ(next, alone) << stopped.out;

@@ -30,13 +30,9 @@ Result play(test::TurnFixture& t) {
             t.computer.lastvalue(), t.computer.lastnodes(), t.s.board};
 }
 
-// A cap far above the turn's size. Every capped search runs alone, so that
-// it stops at the same node every time; capped this far, it stops nowhere.
-constexpr std::uint64_t kFarCap = 1'000'000'000'000;
-
 TEST(NodeCap, StopsOnlyPastTheCapAndLeavesTheSearchWhole) {
     test::TurnFixture free;
-    free.computer.capnodes(kFarCap);
+    free.computer.capnodes(test::kFarCap);
     const Result uncapped = play(free);
     ASSERT_GT(uncapped.nodes, 1000u);
 
@@ -70,7 +66,7 @@ TEST(NodeCap, StopsOnlyPastTheCapAndLeavesTheSearchWhole) {
         stopped.computer.capnodes(cap);
         return play(stopped);
     };
-    EXPECT_EQ(fresh(kFarCap), uncapped);
+    EXPECT_EQ(fresh(test::kFarCap), uncapped);
     Result shared = fresh(NodeCount::kNoCap);
     shared.nodes = uncapped.nodes;
     EXPECT_EQ(shared, uncapped);

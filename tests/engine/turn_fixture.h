@@ -1,6 +1,7 @@
 // A game with its computer player on a recording window.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/computer.h"
@@ -58,5 +59,9 @@ struct TurnFixture {
         return s.pmoved == 1;
     }
 };
+
+// A node cap far above any turn. A capped search runs alone, so it counts
+// the same nodes every run; capped this far, it stops nowhere.
+inline constexpr std::uint64_t kFarCap = 1'000'000'000'000;
 
 } // namespace quorb::test
