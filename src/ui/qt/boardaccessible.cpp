@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 
 #include "ui/qt/boardcursor.h"
@@ -126,7 +127,7 @@ class CellAccessible : public QAccessibleInterface,
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board) return {};
-        const QRect r = BoardCursor::cellRect(x, y);
+        const QRect r = board->cellRect(x, y);
         return QRect(board->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -204,7 +205,10 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     QAccessibleInterface* childAt(int gx, int gy) const override {
         const QPoint at = board()->mapFromGlobal(QPoint(gx, gy));
         if (!board()->rect().contains(at)) return nullptr;
-        const int x = std::min(at.x() / 48 + 1, 8), y = std::min(at.y() / 48 + 1, 8);
+        // The client pixel under the point, at the window's scale.
+        const TForm1& form = board()->form();
+        const QPoint c = form.toClient(form.client()->mapFromGlobal(QPointF(gx, gy)));
+        const int x = std::clamp((c.x() + 43) / 48, 1, 8), y = std::clamp((c.y() + 32) / 48, 1, 8);
         return child(boardChildIndex(x, y));
     }
     QAccessibleInterface* focusChild() const override {

@@ -25,6 +25,7 @@
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/look.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
@@ -69,7 +70,8 @@ int deviceToBoard(double d, int start, qreal ratio) {
 
 ClientArea::ClientArea(TForm1& owner) : QWidget(&owner), form(owner) {
     setObjectName("client");
-    setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
+    // The default size is the smallest.
+    setMinimumSize(TForm1::kClientWidth, TForm1::kClientHeight);
     // Every pixel comes from the canvas; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -83,6 +85,15 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     form.quorb->mouseclick(at.x(), at.y());
 }
 
+QSize ClientArea::sizeHint() const {
+    return {TForm1::kClientWidth, TForm1::kClientHeight};
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form.fitPicture();
+}
+
 GlyphButton::GlyphButton(Disc shown, QWidget* parent)
     : QPushButton(parent), disc(shown), glyph(buttonGlyph(shown, devicePixelRatioF())) {
     setFocusPolicy(Qt::NoFocus);
@@ -90,25 +101,35 @@ GlyphButton::GlyphButton(Disc shown, QWidget* parent)
 
 void GlyphButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (glyph.devicePixelRatio() != devicePixelRatioF()) {
-        glyph = buttonGlyph(disc, devicePixelRatioF());
+    const auto* form = qobject_cast<const TForm1*>(window());
+    const qreal scale = form ? form->pictureScale() : 1;
+    // Drawn for the device pixels of the glyph at the window's scale, shown
+    // at that scale's logical size.
+    if (glyph.devicePixelRatio() != devicePixelRatioF() || glyphScale != scale) {
+        glyph = buttonGlyph(disc, devicePixelRatioF() * scale);
+        glyph.setDevicePixelRatio(devicePixelRatioF());
+        glyphScale = scale;
     }
     QPainter p(this);
     p.setClipRect(rect());
-    p.drawImage(QPoint((width() - kGlyphSize) / 2, (height() - kGlyphSize) / 2), glyph);
+    const QSize size = glyph.deviceIndependentSize().toSize();
+    p.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
 }
 
 TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     : store(levelStore ? std::move(levelStore) : std::make_unique<IniLevelStore>()) {
     setWindowTitle("Quorb " QUORB_VERSION);
-    // A fixed frame with a close box only.
+    // A close box and a maximise box; the frame resizes from the default
+    // size up.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowIcon(programIcons());
+    keepLightLook();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
+    shownCells.fill(-1);
     clientArea = new ClientArea(*this);
     useRatio(clientArea->devicePixelRatioF());
     setCentralWidget(clientArea);
@@ -117,13 +138,14 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     clientArea->setFont(uiFont(Face::msSansSerif, 13, true));
     buildControls();
     buildMenu();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < static_cast<int>(Control::Count); ++i) {
         controls[i] = findChild<QObject*>(controlName(static_cast<Control>(i)));
     }
     bindMembers();
 
     adjustSize();
+    rememberedSize = currentSize();
+    restoreSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -133,6 +155,9 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     quorb = std::make_unique<Quorb>(*this, *store);
     // Keyboard play and screen readers; the board comes last in the tab chain.
     new BoardCursor(*this);
+    // Everything on the client area, as built, is the picture at scale 1.
+    layout.capture(*clientArea);
+    fitPicture();
     constructed_ = quorb->construct();
     describeControls(*this);
     // Until the first activation, watch for the first input: if that comes
@@ -347,23 +372,87 @@ QObject* TForm1::control(Control c) const {
 }
 
 void TForm1::useRatio(qreal deviceRatio) {
-    ratio = deviceRatio;
+    screenRatio = deviceRatio;
+    ratio = screenRatio * layout.scale();
     for (int i = 0; i < 5; ++i) {
         pieces[i] = cellPicture(i, ratio).convertToFormat(QImage::Format_RGB32);
     }
-    canvas =
-        QImage(qCeil(kClientWidth * ratio), qCeil(kClientHeight * ratio), QImage::Format_RGB32);
+    // The whole client area; before it is laid out, the default size.
+    const QSize area = clientArea->size().expandedTo(QSize(kClientWidth, kClientHeight));
+    canvas = QImage(qCeil(area.width() * screenRatio), qCeil(area.height() * screenRatio),
+                    QImage::Format_RGB32);
     canvas.fill(Qt::white);
+    canvasOrigin = QPoint(qRound(layout.origin().x() * screenRatio),
+                          qRound(layout.origin().y() * screenRatio));
+}
+
+void TForm1::fitPicture() {
+    const QSize area = clientArea->size();
+    const qreal scale = std::max(
+        1.0, std::min(area.width() / qreal(kClientWidth), area.height() / qreal(kClientHeight)));
+    // Centred; the space left over is the window's white.
+    const QPoint origin(std::max(0, (area.width() - qRound(kClientWidth * scale)) / 2),
+                        std::max(0, (area.height() - qRound(kClientHeight * scale)) / 2));
+    const QSize covered(qCeil(area.width() * screenRatio), qCeil(area.height() * screenRatio));
+    if (scale == layout.scale() && origin == layout.origin() && canvas.width() >= covered.width() &&
+        canvas.height() >= covered.height())
+        return;
+    layout.apply(scale, origin);
+    for (QLabel* l : clientArea->findChildren<QLabel*>()) fitWidth(l);
+    useRatio(screenRatio);
+    // The same picture, larger or smaller: every cell as it was, markers
+    // included. Before the window is first shown there is nothing to keep.
+    if (!clientArea->isVisible()) return;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int shown = shownCells[8 * (x - 1) + (y - 1)];
+            if (shown < 0) continue;
+            QPainter p(&canvas);
+            p.drawImage(QRect(toCanvas(QPoint(cellLeft(x), cellTop(y))), pieces[shown].size()),
+                        pieces[shown], pieces[shown].rect());
+        }
+    }
+    redrawn = true;
+    clientArea->update();
+}
+
+WindowSize TForm1::currentSize() const {
+    const QSize normal =
+        isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+    return {normal.width(), normal.height(), isMaximized()};
+}
+
+void TForm1::restoreSize() {
+    const std::optional<WindowSize> stored = store->readWindowSize();
+    if (!stored) return;
+    rememberedSize = *stored;
+    // Never smaller than the default, never larger than the screen.
+    QSize wanted(stored->width, stored->height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+    if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Written only when it changed, so a game never resized leaves the file
+    // as it was. A file that cannot be written keeps the old size: the
+    // level's own write has already told the user about it.
+    if (const WindowSize now = currentSize(); now != rememberedSize) {
+        if (store->writeWindowSize(now)) rememberedSize = now;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QPoint TForm1::toCanvas(QPoint client) const {
-    return {boardToDevice(client.x(), cellLeft(1), ratio),
-            boardToDevice(client.y(), cellTop(1), ratio)};
+    return canvasOrigin + QPoint(boardToDevice(client.x(), cellLeft(1), ratio),
+                                 boardToDevice(client.y(), cellTop(1), ratio));
 }
 
 QPoint TForm1::toClient(QPointF at) const {
-    return {deviceToBoard(at.x() * ratio, cellLeft(1), ratio),
-            deviceToBoard(at.y() * ratio, cellTop(1), ratio)};
+    return {deviceToBoard(at.x() * screenRatio - canvasOrigin.x(), cellLeft(1), ratio),
+            deviceToBoard(at.y() * screenRatio - canvasOrigin.y(), cellTop(1), ratio)};
 }
 
 namespace {
@@ -384,12 +473,16 @@ QRect coverInDevice(const QRect& client, qreal ratio) {
 } // namespace
 
 void TForm1::flush(const QRect& canvasRect) {
+    flushArea(coverInClient(canvasRect, screenRatio));
+}
+
+void TForm1::flushArea(const QRect& area) {
     if (!clientArea->isVisible()) return;
-    QRect rect = coverInClient(canvasRect, ratio);
+    QRect rect = area;
     // Where a client pixel is not a whole number of device pixels the
     // window system may round the edge away; one pixel more is safe, since
     // the canvas holds what the screen shows.
-    if (ratio != std::floor(ratio)) rect.adjust(-1, -1, 1, 1);
+    if (screenRatio != std::floor(screenRatio)) rect.adjust(-1, -1, 1, 1);
     ++flushing;
     clientArea->repaint(rect);
     --flushing;
@@ -397,16 +490,19 @@ void TForm1::flush(const QRect& canvasRect) {
 
 void TForm1::paintClient(QPaintEvent* event) {
     QRegion region = event->region();
-    const bool newRatio = clientArea->devicePixelRatioF() != ratio;
+    const bool newRatio = clientArea->devicePixelRatioF() != screenRatio;
     if (newRatio) {
         // Another screen, another scale: new pictures, and the whole board
         // repainted on a canvas of the new size.
         useRatio(clientArea->devicePixelRatioF());
         region = clientArea->rect();
     }
-    if ((flushing == 0 || newRatio) && quorb && constructed_) {
+    // The paint that shows a picture drawn again at a new scale keeps it.
+    const bool keep = redrawn && !newRatio;
+    redrawn = false;
+    if ((flushing == 0 || newRatio) && !keep && quorb && constructed_) {
         QRegion device;
-        for (const QRect& r : region) device += coverInDevice(r, ratio);
+        for (const QRect& r : region) device += coverInDevice(r, screenRatio);
         paintRegion = &device;
         quorb->Bupdate();
         paintRegion = nullptr;
@@ -414,9 +510,9 @@ void TForm1::paintClient(QPaintEvent* event) {
     QPainter p(clientArea);
     for (const QRect& r : region) {
         // Device pixels copied one to one, never scaled.
-        const QRect source = coverInDevice(r, ratio);
-        p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
-                           source.height() / ratio),
+        const QRect source = coverInDevice(r, screenRatio);
+        p.drawImage(QRectF(source.x() / screenRatio, source.y() / screenRatio,
+                           source.width() / screenRatio, source.height() / screenRatio),
                     canvas, source);
     }
 }
@@ -428,6 +524,11 @@ void TForm1::drawImage(int index, int x, int y) {
         QPainter p(&canvas);
         if (paintRegion) p.setClipRegion(*paintRegion);
         p.drawImage(target, pieces[index], pieces[index].rect());
+    }
+    const int cx = (x + 43) / 48, cy = (y + 32) / 48;
+    if (cellLeft(cx) == x && cellTop(cy) == y && isPlayingCell(cx, cy) &&
+        (!paintRegion || paintRegion->intersects(target))) {
+        shownCells[8 * (cx - 1) + (cy - 1)] = index;
     }
     if (!paintRegion) flush(target);
 }
@@ -472,7 +573,9 @@ void TForm1::setProgress(int position) {
 }
 
 void TForm1::showAbout() {
-    if (AboutBox) AboutBox->exec();
+    if (!AboutBox) return;
+    AboutBox->setPictureScale(pictureScale());
+    AboutBox->exec();
 }
 
 void TForm1::showError(const std::string& message) {

@@ -11,6 +11,7 @@
 #include "game/window.h"
 #include "ui/commands.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/picturescale.h"
 #include "ui/quorb.h"
 #include "ui/settings.h"
 
@@ -26,15 +27,18 @@ namespace quorb {
 class TForm1;
 
 // The client area below the menu bar: the canvas the board is painted on and
-// the parent of every control, at pixel positions that never scale.
+// the parent of every control. The controller's pixels are those of the
+// default size; a bigger window shows them larger (PictureScale).
 class ClientArea : public QWidget {
     Q_OBJECT
   public:
     explicit ClientArea(TForm1& form);
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     TForm1& form;
@@ -52,8 +56,10 @@ class GlyphButton : public QPushButton {
 
   private:
     Disc disc;
-    // Drawn for the screen the button is on; redrawn when that changes.
+    // Drawn for the screen the button is on and the window's scale; redrawn
+    // when either changes.
     QImage glyph;
+    qreal glyphScale = 1;
 };
 
 class TForm1 : public QMainWindow, public Window {
@@ -74,14 +80,21 @@ class TForm1 : public QMainWindow, public Window {
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
-    // Device pixels per client pixel the board is drawn for.
+    // Device pixels per client pixel the board is drawn for: the screen's
+    // ratio times pictureScale().
     qreal pictureRatio() const { return ratio; }
+    // How many times its default size the window's picture is shown: the
+    // most that fits the window, never less than 1.
+    qreal pictureScale() const { return layout.scale(); }
     // Canvas (device) pixel of client pixel (x, y). The cells stay a whole
     // number of device pixels apart, so their shared frames stay even.
     QPoint toCanvas(QPoint client) const;
     // The client pixel a point of the client area lies on, as the board is
     // drawn: the inverse of toCanvas.
     QPoint toClient(QPointF at) const;
+    // Where a rectangle of client pixels shows on the client area.
+    QRect toWidget(const QRect& client) const { return layout.map(client); }
+    QRectF toWidget(const QRectF& client) const { return layout.map(client); }
 
     // What the game asks of its window.
     void drawImage(int index, int x, int y) override;
@@ -141,6 +154,8 @@ class TForm1 : public QMainWindow, public Window {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Remembers the window's size in the settings file.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -163,9 +178,17 @@ class TForm1 : public QMainWindow, public Window {
     template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
     // Draws the pictures and sizes the canvas for a device pixel ratio.
     void useRatio(qreal deviceRatio);
+    // Shows the picture as large as the client area allows, its cells as
+    // they were.
+    void fitPicture();
+    // Opens at the size the settings file remembers.
+    void restoreSize();
+    WindowSize currentSize() const;
     // Copies a rectangle of the canvas (device pixels) onto the screen
     // before returning.
     void flush(const QRect& canvasRect);
+    // The same for a rectangle of the client area (logical pixels).
+    void flushArea(const QRect& area);
     // A paint the window system asked for: plain cells under the region,
     // then the canvas.
     void paintClient(QPaintEvent* event);
@@ -180,6 +203,20 @@ class TForm1 : public QMainWindow, public Window {
     // `ratio` device pixels per client pixel, as are the pieces.
     QImage canvas;
     qreal ratio = 0;
+    // The screen's device pixels per logical pixel.
+    qreal screenRatio = 0;
+    // The controls and the board at the window's size.
+    PictureScale layout;
+    // Canvas pixel of client pixel (0, 0).
+    QPoint canvasOrigin;
+    // The picture each cell shows, -1 before its first; index
+    // 8 * (x - 1) + (y - 1). A new scale draws them again.
+    std::array<int, 64> shownCells;
+    // Set when the picture was drawn again at a new scale: the paint that
+    // follows shows it as it is.
+    bool redrawn = false;
+    // The size the settings file holds, or the default one.
+    WindowSize rememberedSize;
     // Set while the window copies its own drawing to the screen; such a
     // paint must not repaint the cells.
     int flushing = 0;

@@ -1,6 +1,7 @@
 #include "ui/qt/pictures.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,12 @@ void toContinuousGrid(QPainter& p, double scale) {
 }
 
 } // namespace
+
+QIcon programIcons() {
+    QIcon icon;
+    for (const int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(programIcon(size)));
+    return icon;
+}
 
 QImage programIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <array>
 
 class QPainter;
 
@@ -47,6 +49,13 @@ QImage buttonGlyph(Disc disc, qreal ratio = 1);
 // white; at other sizes the same strokes are scaled and smoothed, and below
 // 24 pixels only the discs are left, filling the square.
 QImage programIcon(int size = kIconSize);
+
+// The sizes the icon theme gets, and the window's icon offers: data/CMakeLists.txt
+// reads this list.
+inline constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program icon at every size of kIconSizes.
+QIcon programIcons();
 
 // The icon's drawing on a 32-unit square, for painters that record shapes
 // rather than pixels (the scalable icon).

@@ -77,6 +77,14 @@ class MemoryLevelStore : public LevelStore {
         return true;
     }
     std::string path() const override { return "/config/quorb/Quorby.ini"; }
+
+    std::optional<WindowSize> windowSize;
+    std::optional<WindowSize> readWindowSize() override { return windowSize; }
+    bool writeWindowSize(const WindowSize& size) override {
+        if (failWrites) return false;
+        windowSize = size;
+        return true;
+    }
 };
 
 } // namespace quorb::test
