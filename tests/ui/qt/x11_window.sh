@@ -53,17 +53,17 @@ stop_game() {
     game=''
     [ "$status" -eq 0 ] || fail "the game ended with $status"
 }
+# The window as the screen shows it, without its frame: $work/$1.png.
 shot() {
-    import -window root "$work/$1.png"
+    import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/$1.png"
     if [ -n "${QUORB_SHOTS:-}" ]; then
         mkdir -p "$QUORB_SHOTS"
-        convert "$work/$1.png" -crop "${width}x${height}+${left}+${top}" +repage \
-            "$QUORB_SHOTS/$1.png"
+        cp "$work/$1.png" "$QUORB_SHOTS/$1.png"
     fi
 }
-# What the screen shows at client pixel (x, y) of the default size, the
+# What the window shows at client pixel (x, y) of the default size, the
 # picture being $scale times that size from the client area's corner
-# ($cx, $cy on the screen): light, dark or empty (cyan).
+# ($cx, $cy in the window): light, dark or empty (cyan).
 kind_at() {
     local px py
     read -r px py <<<"$(awk -v s="$scale" -v cx="$cx" -v cy="$cy" -v x="$2" -v y="$3" \
@@ -79,21 +79,21 @@ cell_kind() { kind_at "$1" $((48 * $2 - 43 + 30)) $((48 * $3 - 32 + 30)); }
 start_game
 [ "$width" -eq 396 ] || fail "default width $width, not 396"
 menu=$((height - 460))
-default_height=$height
 # A window manager would resize the frame; without one the window is asked
 # directly, as xdotool does.
 xdotool windowsize "$window" 792 $((menu + 920))
 sleep 1
 measure
 [ "$width" -eq 792 ] || fail "grown width $width, not 792"
-scale=2 cx=$left cy=$((top + menu))
+scale=2 cx=0 cy=$menu
 shot twice
 kinds="$(cell_kind twice 4 4) $(cell_kind twice 5 4) $(cell_kind twice 4 3)"
 [ "$kinds" = "light dark empty" ] || fail "at twice the size cells d4 e4 d3 show $kinds"
 # Press d3 where the grown picture shows it: the player's dark disc lands
 # there (the computer answers elsewhere).
-xdotool mousemove $((cx + 2 * (48 * 4 - 43 + 24))) $((cy + 2 * (48 * 3 - 32 + 24))) click 1
-sleep 2
+xdotool mousemove $((left + 2 * (48 * 4 - 43 + 24))) $((top + menu + 2 * (48 * 3 - 32 + 24))) \
+    click 1
+sleep 1
 shot twice-played
 [ "$(cell_kind twice-played 4 3)" = dark ] || fail "a press on d3 at twice the size did not play d3"
 stop_game
@@ -109,8 +109,8 @@ sleep 1
 measure
 [ "$width" -eq 2560 ] || fail "full-screen width $width, not 2560"
 scale=$(awk -v h="$((height - menu))" 'BEGIN { s = h / 460; if (2560 / 396 < s) s = 2560 / 396; print s }')
-cx=$(awk -v l="$left" -v s="$scale" 'BEGIN { printf "%d", l + int((2560 - int(396 * s + 0.5)) / 2) }')
-cy=$((top + menu))
+cx=$(awk -v s="$scale" 'BEGIN { printf "%d", int((2560 - int(396 * s + 0.5)) / 2) }')
+cy=$menu
 shot screen
 kinds="$(cell_kind screen 4 4) $(cell_kind screen 5 4) $(cell_kind screen 4 5) $(cell_kind screen 1 1)"
 [ "$kinds" = "light dark dark empty" ] || fail "on the whole screen cells d4 e4 d5 a1 show $kinds"
@@ -125,12 +125,12 @@ check_contrast() {
     local name=$1
     shot "$name"
     local regions=(
-        "menu $left $top 120 $menu"
-        "counts $left $((top + menu)) 150 14"
-        "buttons $((left + 11)) $((top + menu + 419)) 27 19"
-        "back $((left + 43)) $((top + menu + 419)) 27 19"
-        "forward $((left + 75)) $((top + menu + 419)) 27 19"
-        "end $((left + 107)) $((top + menu + 419)) 27 19"
+        "menu 0 0 120 $menu"
+        "counts 0 $menu 150 14"
+        "start 11 $((menu + 419)) 27 19"
+        "back 43 $((menu + 419)) 27 19"
+        "forward 75 $((menu + 419)) 27 19"
+        "end 107 $((menu + 419)) 27 19"
     )
     local r label x y w h c
     for r in "${regions[@]}"; do
