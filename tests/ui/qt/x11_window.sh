@@ -11,7 +11,7 @@ here=$(dirname "$0")
 
 quorb=$1
 x11_close=$2
-need_tools Xvfb xdotool xwininfo import convert python3
+need_tools Xvfb xdotool xwininfo xprop import convert python3
 
 start_work
 
@@ -75,8 +75,15 @@ kind_at() {
 # Cell (x, y) at its client point (30, 30).
 cell_kind() { kind_at "$1" $((48 * $2 - 43 + 30)) $((48 * $3 - 32 + 30)); }
 
-# ---- Twice the default size -------------------------------------------------
+# ---- The icon the window offers the desktop, every size of the icon theme ----
+# (Qt's X11 plugin hands over those up to 128 pixels; 256 stays out.)
 start_game
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9 \n' |
+    awk '{ print $1 }' | sort -n | tr '\n' ' ')
+[ "$icons" = "16 22 24 32 48 64 128 " ] || fail "the window's icon sizes are $icons"
+echo "window icon sizes: $icons"
+
+# ---- Twice the default size -------------------------------------------------
 [ "$width" -eq 396 ] || fail "default width $width, not 396"
 menu=$((height - 460))
 # A window manager would resize the frame; without one the window is asked
