@@ -76,11 +76,11 @@ kind_at() {
 cell_kind() { kind_at "$1" $((48 * $2 - 43 + 30)) $((48 * $3 - 32 + 30)); }
 
 # ---- The icon the window offers the desktop, every size of the icon theme ----
-# (Qt's X11 plugin hands over those up to 128 pixels; 256 stays out.)
 start_game
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9 \n' |
+# Without -len xprop shows only the first part of a long property.
+icons=$(xprop -len 100000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9 \n' |
     awk '{ print $1 }' | sort -n | tr '\n' ' ')
-[ "$icons" = "16 22 24 32 48 64 128 " ] || fail "the window's icon sizes are $icons"
+[ "$icons" = "16 22 24 32 48 64 128 256 " ] || fail "the window's icon sizes are $icons"
 echo "window icon sizes: $icons"
 
 # ---- Twice the default size -------------------------------------------------
