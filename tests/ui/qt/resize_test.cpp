@@ -220,6 +220,11 @@ TEST_F(ResizeTest, TheSizeIsRememberedFromOneRunToTheNext) {
     TForm1& again = open();
     EXPECT_EQ(again.size(), grown);
     EXPECT_EQ(again.pictureScale(), 1.5);
+    // Opened at that size, the board still shows no markers at start-up:
+    // the middle of d3, a legal cell, is the plain cyan ground.
+    ASSERT_EQ(st().legalmap[4][3], 1);
+    const QPoint middle = again.toCanvas(QPoint(cellLeft(4) + 24, cellTop(3) + 24));
+    EXPECT_EQ(shown().pixel(clientOrigin() + middle), kCellGround.rgb());
 }
 
 TEST_F(ResizeTest, AFileOfTheVersionBeforeOpensAtTheDefaultSizeAndStaysAsItWas) {
