@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>Computer nimmt Weiß</translation>
+        <translation>Computer spielt Weiß</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>Computer nimmt Schwarz</translation>
+        <translation>Computer spielt Schwarz</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>

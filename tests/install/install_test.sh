@@ -67,13 +67,13 @@ done <"$source/po/LINGUAS"
 
 # With a home page and a screenshot, as a build for a site would name them:
 # valid, and the caption translated too.
-cmake -DKIND=xml -DSOURCE="$source/data/org.quorb.Quorb.metainfo.xml" -DOUTPUT="$work/site.xml" \
+cmake -DKIND=xml -DSOURCE="$source/data/org.quorb.Quorb.metainfo.xml" -DOUTPUT="$work/site.metainfo.xml" \
     -DAPP_ID="$id" -DHOMEPAGE=https://quorb.test/ -DSCREENSHOT_URL=https://quorb.test/s.png \
     -DPO_DIR="$source/po" -DMSGFMT="$(command -v msgfmt)" -P "$source/data/translate.cmake"
-report=$(appstreamcli validate --no-net "$work/site.xml" 2>&1) || fail "appstreamcli: $report"
-grep -q '<url type="homepage">https://quorb.test/</url>' "$work/site.xml" || fail "no home page"
+report=$(appstreamcli validate --no-net "$work/site.metainfo.xml" 2>&1) || fail "appstreamcli: $report"
+grep -q '<url type="homepage">https://quorb.test/</url>' "$work/site.metainfo.xml" || fail "no home page"
 while read -r lang; do
-    grep -q "<caption xml:lang=\"$lang\">" "$work/site.xml" || fail "$lang: no caption"
+    grep -q "<caption xml:lang=\"$lang\">" "$work/site.metainfo.xml" || fail "$lang: no caption"
 done <"$source/po/LINGUAS"
 
 for page in "$prefix"/share/man/man6/*.6.gz; do
