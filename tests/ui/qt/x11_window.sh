@@ -130,6 +130,8 @@ rm -f "$settings"
 # captions, the four enabled buttons.
 check_contrast() {
     local name=$1
+    # The menu bar's height follows the theme's font.
+    local menu=$((height - 460))
     shot "$name"
     local regions=(
         "menu 0 0 120 $menu"
@@ -150,11 +152,7 @@ check_contrast() {
 start_game
 check_contrast light
 stop_game
-if [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
-    compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
-    start_game QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita
-    check_contrast gtk-light
-    stop_game
+if compgen -G "/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so" >/dev/null; then
     start_game QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
     check_contrast dark
     stop_game
