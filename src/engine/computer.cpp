@@ -50,10 +50,6 @@ bool hasemptycell(const GameState& s) {
     return false;
 }
 
-bool gameended(const GameState& s) {
-    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
-}
-
 // The search's progress, shown on the game's bar.
 class GameProgress : public Progress {
   public:
