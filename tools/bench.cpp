@@ -54,10 +54,11 @@ struct TurnTime {
 class BenchGame {
   public:
     BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search,
-              std::uint64_t maxnodes)
+              const BenchOptions& options)
         : rng(seed) {
         computer = search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g);
-        computer->capnodes(maxnodes);
+        computer->capnodes(options.maxnodes);
+        computer->usethreads(options.threads);
         g.st.showlegal = 1;
         g.st.hintoff = 1;
         loadlevel(g.st, level);
@@ -121,8 +122,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             for (bool computeropens : {false, true}) {
                 const std::uint64_t seed =
                     options.seed + 1000 * level + 2 * game + (computeropens ? 1 : 0);
-                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr,
-                            options.maxnodes);
+                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr, options);
                 times.insert(times.end(), b.times.begin(), b.times.end());
                 f.nodes += b.nodes;
                 fnv(f.checksum, static_cast<std::int64_t>(b.checksum));
@@ -333,10 +333,11 @@ void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
 
 } // namespace
 
-std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
-                                    std::uint64_t maxnodes) {
+std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& progress) {
     static FastSearch search; // its position table is allocated once
-    search.nodes.cap = maxnodes;
+    search.nodes.cap = options.maxnodes;
+    search.threads = options.threads;
+    const std::uint64_t seed = options.seed;
     static GameState s;
     std::vector<HardFigures> out;
 

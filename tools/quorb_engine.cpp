@@ -21,7 +21,7 @@ using namespace quorb::tools;
 constexpr int kBadInput = 2;
 constexpr int kNodeCap = 3;
 
-constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] COMMAND
+constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] [--threads N] COMMAND
 The computer player of Quorb without the window.
 
 Commands:
@@ -45,6 +45,8 @@ Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
                  move is given for it, see the exit status; a capped search
                  runs on one thread, so it counts the same nodes every run
+  --threads N    search with N threads, 1 or 2 (move and bench); by default
+                 two where the program may run on more than one processor
   --help         show this text and exit
   --version      show the version and exit
 
@@ -88,7 +90,8 @@ Exit status:
 )";
 
 int usage(const std::string& why) {
-    std::cerr << "quorb-engine: " << why << "\nusage: quorb-engine [--max-nodes N] move | perft N "
+    std::cerr << "quorb-engine: " << why
+              << "\nusage: quorb-engine [--max-nodes N] [--threads N] move | perft N "
               << "| bench [compare] [GAMES] | bench hard "
               << "| transcript [LEVEL]\nTry 'quorb-engine --help'.\n";
     return kBadInput;
@@ -103,7 +106,7 @@ std::string capped(std::uint64_t cap) {
     return "the search would pass " + std::to_string(cap) + " nodes (--max-nodes)";
 }
 
-int move(std::uint64_t cap) {
+int move(std::uint64_t cap, int threads) {
     std::ios::sync_with_stdio(false);
     int status = 0;
     bool first = true;
@@ -116,7 +119,7 @@ int move(std::uint64_t cap) {
         }
         TurnReport r;
         try {
-            r = answer(p.position, cap);
+            r = answer(p.position, cap, threads);
         } catch (const NodeLimitReached&) {
             std::cerr << "quorb-engine: position from line " << p.firstline << ": " << capped(cap)
                       << "; no move given" << std::endl;
@@ -143,9 +146,10 @@ int perftcommand(const std::string& arg) {
     return 0;
 }
 
-int bench(const std::vector<std::string>& args, std::uint64_t cap) {
+int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) {
     BenchOptions options;
     options.maxnodes = cap;
+    options.threads = threads;
     std::size_t arg = 1;
     const bool compare = args.size() > arg && args[arg] == "compare";
     const bool hard = args.size() > arg && args[arg] == "hard";
@@ -158,7 +162,7 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap) {
     }
     try {
         if (hard) {
-            writehard(std::cout, runhardset(options.seed, std::cerr, cap));
+            writehard(std::cout, runhardset(options, std::cerr));
             return 0;
         }
         const std::vector<LevelFigures> fast = runbench(options, std::cerr);
@@ -191,6 +195,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     std::uint64_t cap = NodeCount::kNoCap;
     bool capgiven = false;
+    int threads = 0; // two where the program may run on more than one processor
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -212,17 +217,27 @@ int main(int argc, char** argv) {
             capgiven = true;
             continue;
         }
+        if (a == "--threads" || a.starts_with("--threads=")) {
+            std::string value = a.size() > 9 ? a.substr(10) : "";
+            if (a.size() == 9) {
+                if (i + 1 == argc) return usage("--threads needs 1 or 2");
+                value = argv[++i];
+            }
+            if (!tonumber(value, threads) || threads < 1 || threads > 2)
+                return usage("--threads needs 1 or 2");
+            continue;
+        }
         if (a.starts_with("--")) return usage("unknown option " + a);
         args.push_back(a);
     }
     if (args.empty()) return usage("no command");
     const std::string& command = args[0];
-    if (command == "move" && args.size() == 1) return move(cap);
+    if (command == "move" && args.size() == 1) return move(cap, threads);
     if (command == "perft" && args.size() == 2) {
         if (capgiven) return usage("perft does not search; --max-nodes does not apply");
         return perftcommand(args[1]);
     }
-    if (command == "bench") return bench(args, cap);
+    if (command == "bench") return bench(args, cap, threads);
     if (command == "transcript" && args.size() <= 2) {
         if (capgiven) return usage("transcript does not search; --max-nodes does not apply");
         return transcript(args);

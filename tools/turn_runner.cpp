@@ -33,14 +33,15 @@ TurnReport runturn(Game& g, Computer& computer, HeadlessWindow& win) {
     return r;
 }
 
-PositionTurn::PositionTurn(const Position& p, std::uint64_t cap) {
+PositionTurn::PositionTurn(const Position& p, std::uint64_t cap, int threads) {
     setposition(g.st, p);
     computer.capnodes(cap);
+    computer.usethreads(threads);
 }
 
-TurnReport answer(const Position& p, std::uint64_t cap) {
+TurnReport answer(const Position& p, std::uint64_t cap, int threads) {
     // The game state is large: on the heap, not the stack.
-    return std::make_unique<PositionTurn>(p, cap)->run();
+    return std::make_unique<PositionTurn>(p, cap, threads)->run();
 }
 
 } // namespace quorb::tools

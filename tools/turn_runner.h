@@ -18,7 +18,7 @@ TurnReport runturn(Game& g, Computer& computer, HeadlessWindow& win);
 // would pass `cap` nodes throws NodeLimitReached out of run(); the game is
 // then half-way through the turn and only fit to be thrown away.
 struct PositionTurn {
-    PositionTurn(const Position& p, std::uint64_t cap);
+    PositionTurn(const Position& p, std::uint64_t cap, int threads = 0);
     TurnReport run() { return runturn(g, computer, win); }
 
     HeadlessWindow win;
@@ -26,7 +26,8 @@ struct PositionTurn {
     Computer computer{g};
 };
 
-// The turn of a PositionTurn made for it and thrown away afterwards.
-TurnReport answer(const Position& p, std::uint64_t cap = NodeCount::kNoCap);
+// The turn of a PositionTurn made for it and thrown away afterwards;
+// `threads` as Computer::usethreads.
+TurnReport answer(const Position& p, std::uint64_t cap = NodeCount::kNoCap, int threads = 0);
 
 } // namespace quorb::tools

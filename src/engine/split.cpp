@@ -104,7 +104,7 @@ struct FastSearch::Crew {
 };
 
 // Here, where the crew is a whole type.
-FastSearch::FastSearch() : known(new Known[std::size_t{1} << kKnownBits]()) {}
+FastSearch::FastSearch() = default;
 FastSearch::~FastSearch() = default;
 
 // Waits until the bell is rung past `rung`: a while awake, as a ply is often
@@ -152,7 +152,8 @@ void FastSearch::shareMoves(Split& j) {
             if (i >= j.count || j.cut.load(std::memory_order_relaxed)) break;
             const Move& mv = j.list[i];
             const int best = j.best.load(std::memory_order_relaxed);
-            const int value = sharedMoveValue(j.gains, j.k, mv, j.alpha, j.beta, best);
+            const int value = j.gains ? splitGainValue(j.k, mv, j.alpha, j.beta, best)
+                                      : splitMoveValue(j.k, mv, j.alpha, j.beta, best);
             j.offer(value, std::countr_zero(mv.bit));
         }
     } catch (const Cancelled&) {
