@@ -31,7 +31,6 @@
 //   move_order.h         the order of a ply's moves
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -135,28 +134,23 @@ class FastSearch {
     Move moves[18][64]{}; // per ply, its moves in the order they are searched
     int killer[18]{};     // per ply, the move that last settled it, 64 for none
 
-    // A ply's moves after the first can be searched by two threads side by
-    // side, each with a search and a position table of its own (split.cpp).
+    // A ply's moves after the first can be searched by a helper thread side
+    // by side with this one, each with a search and a position table of its
+    // own (split.cpp).
     struct Split;
     struct Crew;
-    std::unique_ptr<Crew> crew; // the second thread, made for the first shared turn
-    FastSearch* mate = nullptr; // in a shared turn, the other thread's search
-    int shareUpTo = 0;          // plies up to this one, not valued by gains, are shared
+    std::unique_ptr<Crew> crew;           // the helper, made for the first turn that may share
+    Crew* partner = nullptr;              // this turn's helper, none where it runs alone
+    bool partnerPrepared = false;         // the helper has learnt this turn
+    const GameState* turnState = nullptr; // the position of this turn
+    int shareUpTo = 0;                    // plies up to this one, not valued by gains, are shared
     int shareGainsFrom = 65; // plies valued by gains with this many empty cells or more are shared
     Split* split = nullptr;  // the innermost shared ply this search works under
-    // What the other thread writes, on a cache line of its own so that the
-    // search's own data stays in this thread's cache.
-    struct alignas(64) Mailbox {
-        std::atomic<Split*> job{nullptr};   // a shared ply handed to this search
-        std::atomic<bool> idle{false};      // waiting, and may be handed a ply
-        std::atomic<std::uint32_t> bell{0}; // rung when a ply is handed over or let go
-    };
-    Mailbox box;
     void cancelled() const;
-    FastSearch* mateFor(const GameState& s);
-    void ring();
-    void await(std::uint32_t rung);
-    void shareMoves(Split& j);
+    Crew* partnerFor();
+    void partnerDone();
+    bool shareMove(Split& j, int i);
+    bool takeMoves(Split& j);
     void help(Split& j);
     bool splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count, int& best,
                     int& bestbit);

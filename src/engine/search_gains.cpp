@@ -158,7 +158,7 @@ int FastSearch::searchGainPly(int k, int alpha, int beta, int empties) {
     // game out, and replies right beside the move count extra against it.
     const bool toTheEnd = empties <= 17 - k;
     const int count = listGains(k, others, hintbit, ordered, toTheEnd, gainBound);
-    const bool share = mate && empties >= shareGainsFrom;
+    const bool share = partner && empties >= shareGainsFrom;
     searchGains(k, alpha, beta, count, gainBound, share, best, bestbit);
 
     // Step 6: what was found, for siblings and for later visits.

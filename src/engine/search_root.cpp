@@ -139,7 +139,9 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     // A turn too small to share any ply does not wake the other thread
     // (ply 3 sees two cells fewer than the root).
     const bool mayShare = shareUpTo >= 3 || popcount(cand & ~(h | p)) - 2 >= shareGainsFrom;
-    mate = mayShare ? mateFor(s) : nullptr;
+    partner = mayShare ? partnerFor() : nullptr;
+    partnerPrepared = false;
+    turnState = &s;
     int count = orderTwoPly(h, p, rootlist);
     const bool full = count == 0;
     if (full) count = candcount;
@@ -166,11 +168,7 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
             s.hinty = s.notedy;
         }
     }
-    if (mate) {
-        nodes = nodes + mate->nodes;
-        deepest = std::max(deepest, mate->deepest);
-        shared += mate->shared;
-    }
+    partnerDone();
     if (s.movecell != 0) {
         // The flipped cells in the order the move scan lists them.
         s.scancell = s.movecell;

@@ -297,7 +297,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
     for (int i = 0; i < count; ++i) {
         // Once one move is known not to settle the ply, the rest can be
         // shared.
-        if (mate && k <= shareUpTo && (i > 0 || first >= 0) && count - i >= 2 &&
+        if (partner && k <= shareUpTo && (i > 0 || first >= 0) && count - i >= 2 &&
             splitMoves(k, alpha, beta, false, list + i, count - i, best, bestbit))
             break;
         const Move& mv = list[i];
