@@ -70,4 +70,10 @@ std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& p
 
 void writehard(std::ostream& out, const std::vector<HardFigures>& figures);
 
+// The suite (or, `hard`, the hard set) played with one thread and with two,
+// alternated one, two, one, two: per round, per level or group, the median,
+// 99th percentile and worst turn of each with the ratio two over one,
+// whether the checksums agree, and the whole run's time of each.
+void writethreads(std::ostream& out, BenchOptions options, bool hard, std::ostream& progress);
+
 } // namespace quorb::tools

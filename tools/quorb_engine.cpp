@@ -2,6 +2,7 @@
 // the commands, the position format and the exit codes.
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/perft.h"
 #include "quorb_version.h"
 #include "tools/bench.h"
+#include "tools/busy_core.h"
 #include "tools/game_text.h"
 #include "tools/turn_runner.h"
 
@@ -21,7 +23,7 @@ using namespace quorb::tools;
 constexpr int kBadInput = 2;
 constexpr int kNodeCap = 3;
 
-constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] [--threads N] COMMAND
+constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] [--threads N] [--busy] COMMAND
 The computer player of Quorb without the window.
 
 Commands:
@@ -36,6 +38,9 @@ Commands:
                          one, side by side
   bench hard             time positions built to be slow; the slowest of each
                          group follows in the move format
+  bench threads [GAMES]  the suite with one thread and with two, alternated
+  bench threads hard     (one, two, one, two), side by side: per level or
+                         group the times of each and their ratio
   transcript [LEVEL]     read a transcript (moves such as "f5d6c3", passes
                          left out) from standard input and write the
                          positions of its game in the move format, each with
@@ -47,6 +52,8 @@ Options:
                  runs on one thread, so it counts the same nodes every run
   --threads N    search with N threads, 1 or 2 (move and bench); by default
                  two where the program may run on more than one processor
+  --busy         keep one processor busy with another process while the
+                 command runs (move and bench), as a desktop often is
   --help         show this text and exit
   --version      show the version and exit
 
@@ -91,8 +98,8 @@ Exit status:
 
 int usage(const std::string& why) {
     std::cerr << "quorb-engine: " << why
-              << "\nusage: quorb-engine [--max-nodes N] [--threads N] move | perft N "
-              << "| bench [compare] [GAMES] | bench hard "
+              << "\nusage: quorb-engine [--max-nodes N] [--threads N] [--busy] move | perft N "
+              << "| bench [compare|threads] [GAMES] | bench [threads] hard "
               << "| transcript [LEVEL]\nTry 'quorb-engine --help'.\n";
     return kBadInput;
 }
@@ -152,8 +159,13 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) 
     options.threads = threads;
     std::size_t arg = 1;
     const bool compare = args.size() > arg && args[arg] == "compare";
+    const bool sidebyside = args.size() > arg && args[arg] == "threads";
+    if (compare || sidebyside) ++arg;
     const bool hard = args.size() > arg && args[arg] == "hard";
-    if (compare || hard) ++arg;
+    if (hard) ++arg;
+    if (compare && hard) return usage("bench compare takes a number of games");
+    if (sidebyside && threads != 0)
+        return usage("bench threads runs both; --threads does not apply");
     if (hard && args.size() > arg) return usage("bench hard takes no number of games");
     if (args.size() > arg + 1) return usage("too many arguments");
     if (args.size() == arg + 1 && (!tonumber(args[arg], options.games) || options.games < 1)) {
@@ -161,6 +173,10 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) 
         return kBadInput;
     }
     try {
+        if (sidebyside) {
+            writethreads(std::cout, options, hard, std::cerr);
+            return 0;
+        }
         if (hard) {
             writehard(std::cout, runhardset(options, std::cerr));
             return 0;
@@ -196,6 +212,7 @@ int main(int argc, char** argv) {
     std::uint64_t cap = NodeCount::kNoCap;
     bool capgiven = false;
     int threads = 0; // two where the program may run on more than one processor
+    bool busy = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -227,11 +244,23 @@ int main(int argc, char** argv) {
                 return usage("--threads needs 1 or 2");
             continue;
         }
+        if (a == "--busy") {
+            busy = true;
+            continue;
+        }
         if (a.starts_with("--")) return usage("unknown option " + a);
         args.push_back(a);
     }
     if (args.empty()) return usage("no command");
     const std::string& command = args[0];
+    if (busy && command != "move" && command != "bench")
+        return usage("--busy applies to move and bench");
+    // Started before any thread, and stopped whichever way the command ends.
+    std::optional<BusyCore> hog;
+    if (busy && !hog.emplace().started()) {
+        std::cerr << "quorb-engine: --busy: no processor could be kept busy\n";
+        return kBadInput;
+    }
     if (command == "move" && args.size() == 1) return move(cap, threads);
     if (command == "perft" && args.size() == 2) {
         if (capgiven) return usage("perft does not search; --max-nodes does not apply");
