@@ -6,16 +6,19 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 #include "engine/bits.h"
 #include "engine/computer.h"
 #include "engine/eval.h"
 #include "engine/fastsearch.h"
+#include "engine/position_reader.h"
 #include "engine/positions.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
 #include "tools/plain_searcher.h"
+#include "tools/tail_positions.h"
 #include "tools/turn_runner.h"
 #include "ui/quorb.h"
 
@@ -442,6 +445,24 @@ std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& p
             group.add(s, searchtimed(search, s));
         }
         progress << "hard: sparse boards done" << std::endl;
+        out.push_back(group.done());
+    }
+
+    // The slowest turns of random play at every level.
+    {
+        HardGroup group("random play, slowest");
+        std::istringstream text(kTailPositions);
+        PositionReader reader(text);
+        for (ParsedPosition p; reader.next(p);) {
+            if (!p.error.empty()) {
+                progress << "hard: a tail position is refused: " << p.error << std::endl;
+                continue;
+            }
+            s = GameState{};
+            setposition(s, p.position);
+            group.add(s, searchtimed(search, s));
+        }
+        progress << "hard: slowest of random play done" << std::endl;
         out.push_back(group.done());
     }
     return out;

@@ -61,6 +61,7 @@ class FastSearch {
     NodeCount nodes;
     int deepest = 0; // deepest ply the last search reached
     int shared = 0;  // plies of the last search handed to the other thread
+    int again = 0;   // moves of those plies this thread searched again, not to wait
 
     // Threads a search may use, 1 or 2; 0 for two where this program may
     // run on more than one processor. A capped search (nodes.cap) uses one,

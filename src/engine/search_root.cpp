@@ -135,6 +135,7 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     nodes = 0;
     deepest = 1;
     shared = 0;
+    again = 0;
     prepare(s);
     // A turn too small to share any ply does not wake the other thread
     // (ply 3 sees two cells fewer than the root).

@@ -269,7 +269,9 @@ bool FastSearch::splitMoves(int k, int alpha, int beta, bool gains, const Move* 
     // Once no move is left to take, the one the helper is still on is
     // searched here too; whichever search ends first stops the other.
     if (takeMoves(j))
-        for (int i = j.takeOver(); i >= 0 && shareMove(j, i); i = j.takeOver()) {
+        for (int i = j.takeOver(); i >= 0; i = j.takeOver()) {
+            ++again;
+            if (!shareMove(j, i)) break;
         }
     split = outer;
     // Whatever the helper still does under this ply is of no use now.
