@@ -118,6 +118,8 @@ int move(std::uint64_t cap, int threads) {
     int status = 0;
     bool first = true;
     PositionReader reader(std::cin);
+    KeptSearch search;
+    search.fast.threads = threads;
     for (ParsedPosition p; reader.next(p);) {
         if (!p.error.empty()) {
             std::cerr << "quorb-engine: " << p.error << std::endl;
@@ -126,7 +128,7 @@ int move(std::uint64_t cap, int threads) {
         }
         TurnReport r;
         try {
-            r = answer(p.position, cap, threads);
+            r = answer(p.position, search, cap);
         } catch (const NodeLimitReached&) {
             std::cerr << "quorb-engine: position from line " << p.firstline << ": " << capped(cap)
                       << "; no move given" << std::endl;
