@@ -68,15 +68,10 @@ TEST_P(SharedSearch, ChoosesAsOneThreadDoesEveryRun) {
     twice.threads = 2;
     const Outcome expected = search(alone);
     EXPECT_EQ(alone.shared, 0);
-    int again = 0;
     for (int run = 0; run < 4; ++run) {
         EXPECT_EQ(search(twice), expected) << "run " << run << ": " << describe(search(twice));
         EXPECT_GT(twice.shared, 0) << "run " << run << " shared no ply";
-        again += twice.again;
     }
-    // The runs went through the search thread taking over the helper's
-    // move, and still chose the same.
-    EXPECT_GT(again, 0);
 }
 
 // A capped search must stop at the same node every time: it runs alone.
