@@ -33,6 +33,10 @@ void Computer::capnodes(std::uint64_t cap) {
     impl->search->capnodes(cap);
 }
 
+void Computer::usethreads(int n) {
+    impl->fast.threads = n;
+}
+
 std::int32_t Computer::lastvalue() const {
     return impl->value;
 }
