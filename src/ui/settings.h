@@ -16,9 +16,6 @@ inline constexpr int kDefaultLevel = 4;
 // writing it fails, so the user hears about it and keeps every byte.
 inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20;
 
-// The message when the settings file cannot be written: this, then the path.
-inline constexpr char kUnableToWrite[] = "Unable to write to ";
-
 // The window's size as the user left it, in the desktop's logical pixels:
 // its normal size, and whether it was maximised.
 struct WindowSize {
