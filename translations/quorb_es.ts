@@ -329,8 +329,14 @@
         <translation>las claras (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un tablero en texto tiene 64 casillas y luego el bando que juega; este tiene %1 caracteres.</translation>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
+        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
+        <translation>Un tablero en texto tiene 64 casillas y luego el bando que juega; este tiene %1 casillas antes del bando.</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
+        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>Un tablero en texto tiene 64 casillas y luego el bando que juega; este tiene %1 casillas y ningún bando.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
@@ -354,6 +360,15 @@
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 es demasiado largo para contener una partida.</translation>
+    </message>
+    <message>
+        <source>Nothing came from %1 within a second, so no game was read.</source>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
+        <translation>No llegó nada de %1 en un segundo, así que no se leyó ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too long to hold a game.</source>
+        <translation>El texto del portapapeles es demasiado largo para contener una partida.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>

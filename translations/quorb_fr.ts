@@ -329,8 +329,14 @@
         <translation>les clairs (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un plateau en texte a 64 cases puis le camp qui joue ; celui-ci a %1 caractères.</translation>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
+        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
+        <translation>Un plateau en texte a 64 cases puis le camp qui joue ; celui-ci a %1 cases avant le camp.</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
+        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>Un plateau en texte a 64 cases puis le camp qui joue ; celui-ci a %1 cases et aucun camp.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
@@ -354,6 +360,15 @@
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
         <translation>%1 est trop long pour contenir une partie.</translation>
+    </message>
+    <message>
+        <source>Nothing came from %1 within a second, so no game was read.</source>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
+        <translation>Rien n’est venu de %1 en une seconde, aucune partie n’a donc été lue.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too long to hold a game.</source>
+        <translation>Le texte du presse-papiers est trop long pour contenir une partie.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>

@@ -20,7 +20,9 @@ inline constexpr const char* kAfterEnd =
 inline constexpr const char* kDark = "dark (X)";
 inline constexpr const char* kLight = "light (O)";
 inline constexpr const char* kBoardLength =
-    "A board text has 64 cells and then the side to move; this one has %1 characters.";
+    "A board text has 64 cells and then the side to move; this one has %1 cells before the side.";
+inline constexpr const char* kBoardLengthNoSide =
+    "A board text has 64 cells and then the side to move; this one has %1 cells and no side.";
 inline constexpr const char* kBoardNoSide =
     "The board text does not say whose move it is: add a space and X or O.";
 inline constexpr const char* kBoardCell =
@@ -29,6 +31,10 @@ inline constexpr const char* kBoardSide =
     "The board text ends in \"%1\": the side to move is X or O.";
 inline constexpr const char* kCannotRead = "Cannot read %1: %2.";
 inline constexpr const char* kTooLong = "%1 is too long to hold a game.";
+inline constexpr const char* kNothingCame =
+    "Nothing came from %1 within a second, so no game was read.";
+inline constexpr const char* kPasteTooLong =
+    "The text on the clipboard is too long to hold a game.";
 inline constexpr const char* kNotTranscript = "A transcript of moves is needed, not a board text.";
 
 // The message with %1, %2, ... replaced by the arguments in order.

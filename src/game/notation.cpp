@@ -107,8 +107,11 @@ GameText readboard(std::string_view text, int dark) {
     const bool loneside = end > 0 && isblank(text[end - 1]);
     if (chars.size() == 64 && !loneside && chars.find_first_not_of("XxOo-") == std::string::npos)
         return failed(messages::kBoardNoSide);
+    // Counted as the reader takes them: the cells, then the side if it stands apart.
     if (chars.size() != 65)
-        return failed(fillmessage(messages::kBoardLength, {std::to_string(chars.size())}));
+        return failed(
+            loneside ? fillmessage(messages::kBoardLength, {std::to_string(chars.size() - 1)})
+                     : fillmessage(messages::kBoardLengthNoSide, {std::to_string(chars.size())}));
     GameText t;
     t.kind = GameText::Kind::board;
     for (int i = 0; i < 64; ++i) {

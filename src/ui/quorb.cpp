@@ -1,5 +1,7 @@
 #include "ui/quorb.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include "engine/turn.h"
 #include "game/messages.h"
 #include "game/rules.h"
+#include "ui/readfile.h"
 
 namespace quorb {
 
@@ -41,8 +44,9 @@ void swapcentre(GameState& s) {
     }
 }
 
-// A whole game in any layout is far smaller; more is not a game.
-constexpr std::size_t kMaxGameFile = 64 * 1024;
+// How long a pipe or a terminal named as the game file may keep the window
+// waiting for the end of its text.
+constexpr int kGameFileWaitMs = 1000;
 
 // The board is full or a side has no disc left: the computer's turn ends
 // the game at once.
@@ -50,19 +54,33 @@ bool boardsettled(const GameState& s) {
     return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
 }
 
-// The file's bytes into `text`; the message when it cannot be read.
+// The file's bytes into `text`; the message when it cannot be read. "-" is
+// standard input. Any kind of file may be named: a pipe without a writer, a
+// terminal or a device neither blocks nor fills memory.
 std::string readgamefile(const std::string& path, std::string& text) {
     using messages::fillmessage;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return fillmessage(messages::kCannotRead, {path, std::strerror(errno)});
-    text.resize(kMaxGameFile + 1);
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    const int error = std::ferror(f) != 0 ? errno : 0;
-    std::fclose(f);
-    if (error != 0) return fillmessage(messages::kCannotRead, {path, std::strerror(error)});
-    if (n > kMaxGameFile) return fillmessage(messages::kTooLong, {path});
-    text.resize(n);
-    return {};
+    const bool standardinput = path == "-";
+    const std::string name = standardinput ? "standard input" : path;
+    struct stat info {};
+    // Standard input is shared with whoever started us: read as it is.
+    const int fd = standardinput ? STDIN_FILENO : openNonBlocking(path.c_str(), info);
+    if (fd < 0) return fillmessage(messages::kCannotRead, {name, std::strerror(errno)});
+    const ReadResult result = readBounded(fd, kMaxGameText, text, kGameFileWaitMs);
+    const int error = errno;
+    if (!standardinput) ::close(fd);
+    switch (result) {
+    case ReadResult::Ok:
+        return {};
+    case ReadResult::TooBig:
+        text.clear();
+        return fillmessage(messages::kTooLong, {name});
+    case ReadResult::TimedOut:
+        text.clear();
+        return fillmessage(messages::kNothingCame, {name});
+    default:
+        text.clear();
+        return fillmessage(messages::kCannotRead, {name, std::strerror(error)});
+    }
 }
 
 } // namespace
@@ -169,6 +187,7 @@ void Quorb::newgame() {
     win.setText(Control::lblover, "           ");
     win.setVisible(Control::btnpass, false);
     resetstate(s, win.isChecked(Control::Invertdiscs1));
+    ++starts;
     game.drawboard();
     game.showcounts();
     game.drawlegal();
@@ -385,6 +404,7 @@ bool Quorb::pastegame(const std::string& text) {
     win.setText(Control::lblover, "           ");
     win.setVisible(Control::btnpass, false);
     resetstate(s, dark == kComputer);
+    ++starts;
     s.hcolor = hcolor;
     s.pcolor = kComputer + kPlayer - hcolor;
     if (t.kind == GameText::Kind::transcript)
@@ -474,7 +494,13 @@ void Quorb::copy() {
 }
 
 void Quorb::paste() {
-    pastegame(game.win.clipboardText());
+    const std::string text = game.win.clipboardText(kMaxGameText);
+    // Refused as a game file that long is: nothing changes.
+    if (text.size() > kMaxGameText) {
+        game.win.showError(messages::kPasteTooLong);
+        return;
+    }
+    pastegame(text);
 }
 
 bool Quorb::openfile(const std::string& path) {

@@ -53,7 +53,7 @@ class RecordingWindow : public Window {
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
     void showError(const std::string& m) override { errors.push_back(m); }
-    std::string clipboardText() override { return clipboard; }
+    std::string clipboardText(std::size_t) override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }
 
     const std::string& textOf(Control c) const { return text[idx(c)]; }

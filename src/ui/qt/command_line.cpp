@@ -11,14 +11,26 @@ namespace quorb {
 namespace {
 
 // The options QGuiApplication, QApplication and the X11 platform take out
-// of the command line themselves (with one dash or two).
-bool isQtOption(const QString& name) {
+// of the command line themselves (with one dash or two), those with a value
+// first: the value is theirs, not a file.
+const QStringList& qtOptionsWithValue() {
     static const QStringList names =
         QString("platform platformpluginpath platformtheme plugin qwindowgeometry geometry "
-                "qwindowtitle title qwindowicon icon reverse session testability style "
-                "stylesheet widgetcount qmljsdebugger nograb dograb display name sync visual")
+                "qwindowtitle title qwindowicon icon session style stylesheet display name "
+                "visual")
             .split(' ');
-    return names.contains(name);
+    return names;
+}
+
+bool isQtOption(const QString& name) {
+    static const QStringList flags =
+        QString("reverse testability widgetcount qmljsdebugger nograb dograb sync").split(' ');
+    return flags.contains(name) || qtOptionsWithValue().contains(name);
+}
+
+QString usageError(const QString& program, const QString& what) {
+    return QString("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
+        .arg(program, what);
 }
 
 // Made afresh each time, so --help reads them in the language installed.
@@ -51,6 +63,13 @@ void describeOptions(QCommandLineParser& parser) {
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     describeOptions(parser);
+    // Known to the parser so that their values are not taken for files;
+    // hidden, as they are Qt's to describe.
+    for (const QString& name : qtOptionsWithValue()) {
+        QCommandLineOption option(name, {}, "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     const QString program =
         arguments.isEmpty() ? QString("quorb") : QFileInfo(arguments.first()).fileName();
     if (!parser.parse(arguments)) {
@@ -59,12 +78,7 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         if (!unknown.isEmpty()) {
             const QString what =
                 unknown.size() == 1 ? "Unknown option '%1'." : "Unknown options: %1.";
-            return {
-                2,
-                {},
-                QString(
-                    "%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-                    .arg(program, what.arg(unknown.join(", ")))};
+            return {2, {}, usageError(program, what.arg(unknown.join(", "))), {}};
         }
     }
     if (parser.isSet(helpOption())) {
@@ -81,11 +95,18 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         describeOptions(help);
         QString text = help.helpText();
         if (core) installTranslation(*core, {});
-        return {0, text, {}};
+        return {0, text, {}, {}};
     }
     // The program's own name, whatever the file is called.
-    if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}};
-    return {};
+    if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}, {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {2,
+                {},
+                usageError(program, QString("One file at most, not %1: '%2'.")
+                                        .arg(QString::number(files.size()), files.join("', '"))),
+                {}};
+    return {{}, {}, {}, files.value(0)};
 }
 
 } // namespace quorb

@@ -80,9 +80,12 @@ constexpr const char* kGameMessages[] = {
     //: The side to move, in "Move %1, %2, is illegal for %3."
     QT_TRANSLATE_NOOP("Quorb", "dark (X)"),
     QT_TRANSLATE_NOOP("Quorb", "light (O)"),
-    QT_TRANSLATE_NOOP(
-        "Quorb",
-        "A board text has 64 cells and then the side to move; this one has %1 characters."),
+    //: %1 is how many cells the text has before the side to move.
+    QT_TRANSLATE_NOOP("Quorb", "A board text has 64 cells and then the side to move; this one "
+                               "has %1 cells before the side."),
+    //: %1 is how many cells the text has; the side to move is missing.
+    QT_TRANSLATE_NOOP("Quorb", "A board text has 64 cells and then the side to move; this one "
+                               "has %1 cells and no side."),
     QT_TRANSLATE_NOOP("Quorb",
                       "The board text does not say whose move it is: add a space and X or O."),
     //: %1 is a cell such as h8, %2 the character found there.
@@ -92,6 +95,9 @@ constexpr const char* kGameMessages[] = {
     QT_TRANSLATE_NOOP("Quorb", "Cannot read %1: %2."),
     //: %1 is a file's path.
     QT_TRANSLATE_NOOP("Quorb", "%1 is too long to hold a game."),
+    //: %1 is a file's path, or "standard input".
+    QT_TRANSLATE_NOOP("Quorb", "Nothing came from %1 within a second, so no game was read."),
+    QT_TRANSLATE_NOOP("Quorb", "The text on the clipboard is too long to hold a game."),
     QT_TRANSLATE_NOOP("Quorb", "A transcript of moves is needed, not a board text."),
 };
 

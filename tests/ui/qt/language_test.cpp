@@ -232,11 +232,14 @@ TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
         {kIllegal, {"2", "f5", kLight}},
         {kAfterEnd, {"10", "a1"}},
         {kBoardLength, {"5"}},
+        {kBoardLengthNoSide, {"63"}},
         {kBoardNoSide, {}},
         {kBoardCell, {"h8", "0"}},
         {kBoardSide, {"W"}},
         {kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
         {kTooLong, {"/tmp/big game"}},
+        {kNothingCame, {"/tmp/fifo"}},
+        {kPasteTooLong, {}},
         {kNotTranscript, {}},
     };
     for (const Case& c : cases) {
@@ -280,12 +283,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(shipped()),
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
     using namespace messages;
     const std::set<std::string> listed(gameMessages().begin(), gameMessages().end());
-    for (const char* m :
-         {kEmptyText, kNeither, kNotACell, kIllegal, kAfterEnd, kDark, kLight, kBoardLength,
-          kBoardNoSide, kBoardCell, kBoardSide, kCannotRead, kTooLong, kNotTranscript}) {
+    for (const char* m : {kEmptyText, kNeither, kNotACell, kIllegal, kAfterEnd, kDark, kLight,
+                          kBoardLength, kBoardLengthNoSide, kBoardNoSide, kBoardCell, kBoardSide,
+                          kCannotRead, kTooLong, kNothingCame, kPasteTooLong, kNotTranscript}) {
         EXPECT_TRUE(listed.count(m)) << m;
     }
-    EXPECT_EQ(listed.size(), 14U);
+    EXPECT_EQ(listed.size(), 17U);
 }
 
 TEST_F(WindowTest, EnglishNeedsNoTranslation) {
