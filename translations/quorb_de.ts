@@ -367,7 +367,7 @@
         <translation>Von %1 kam innerhalb einer Sekunde nichts, also wurde keine Partie gelesen.</translation>
     </message>
     <message>
-        <source>The text on the clipboard is too long to hold a game.</source>
+        <source>The text on the clipboard is too long for a game.</source>
         <translation>Der Text in der Zwischenablage ist zu lang für eine Partie.</translation>
     </message>
     <message>

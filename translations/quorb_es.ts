@@ -367,7 +367,7 @@
         <translation>No llegó nada de %1 en un segundo, así que no se leyó ninguna partida.</translation>
     </message>
     <message>
-        <source>The text on the clipboard is too long to hold a game.</source>
+        <source>The text on the clipboard is too long for a game.</source>
         <translation>El texto del portapapeles es demasiado largo para contener una partida.</translation>
     </message>
     <message>

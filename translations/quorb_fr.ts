@@ -367,7 +367,7 @@
         <translation>Rien n’est venu de %1 en une seconde, aucune partie n’a donc été lue.</translation>
     </message>
     <message>
-        <source>The text on the clipboard is too long to hold a game.</source>
+        <source>The text on the clipboard is too long for a game.</source>
         <translation>Le texte du presse-papiers est trop long pour contenir une partie.</translation>
     </message>
     <message>

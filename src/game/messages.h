@@ -33,8 +33,7 @@ inline constexpr const char* kCannotRead = "Cannot read %1: %2.";
 inline constexpr const char* kTooLong = "%1 is too long to hold a game.";
 inline constexpr const char* kNothingCame =
     "Nothing came from %1 within a second, so no game was read.";
-inline constexpr const char* kPasteTooLong =
-    "The text on the clipboard is too long to hold a game.";
+inline constexpr const char* kPasteTooLong = "The text on the clipboard is too long for a game.";
 inline constexpr const char* kNotTranscript = "A transcript of moves is needed, not a board text.";
 
 // The message with %1, %2, ... replaced by the arguments in order.

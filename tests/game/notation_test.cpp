@@ -111,7 +111,7 @@ TEST(Notation, BadTexts) {
         {opening + " X X", fillmessage(kBoardLength, {"65"})},
         {"X O", fillmessage(kBoardLength, {"1"})},
         {opening.substr(1), fillmessage(kBoardLengthNoSide, {"63"})},
-        {opening + "-", fillmessage(kBoardLengthNoSide, {"65"})},
+        {opening + "--", fillmessage(kBoardLengthNoSide, {"66"})},
         {opening.substr(2) + "\n X", fillmessage(kBoardLength, {"62"})},
         {withCell(10, '0'), fillmessage(kBoardCell, {"c2", "0"})},
         {withCell(1, '*'), fillmessage(kBoardCell, {"b1", "*"})},

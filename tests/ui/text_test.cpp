@@ -373,7 +373,7 @@ TEST_F(Text, BadTextChangesNothingAndSaysWhatIsWrong) {
         {"#f5", kNeither},
         {"f5 f6 a1", fillmessage(kIllegal, {"3", "a1", kDark})},
         {"c4c5b6d3e2e3e6d6d7 a1", fillmessage(kAfterEnd, {"10", "a1"})},
-        {"XXXX O", fillmessage(kBoardLength, {"5"})},
+        {"XXXX O", fillmessage(kBoardLength, {"4"})},
         {empty, kBoardNoSide},
         {empty.substr(1) + "0 X", fillmessage(kBoardCell, {"h8", "0"})},
         {empty + " W", fillmessage(kBoardSide, {"W"})},

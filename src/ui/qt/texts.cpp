@@ -97,7 +97,7 @@ constexpr const char* kGameMessages[] = {
     QT_TRANSLATE_NOOP("Quorb", "%1 is too long to hold a game."),
     //: %1 is a file's path, or "standard input".
     QT_TRANSLATE_NOOP("Quorb", "Nothing came from %1 within a second, so no game was read."),
-    QT_TRANSLATE_NOOP("Quorb", "The text on the clipboard is too long to hold a game."),
+    QT_TRANSLATE_NOOP("Quorb", "The text on the clipboard is too long for a game."),
     QT_TRANSLATE_NOOP("Quorb", "A transcript of moves is needed, not a board text."),
 };
 

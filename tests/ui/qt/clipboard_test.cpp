@@ -106,7 +106,11 @@ TEST_F(ClipboardTest, APasteTooLongForAGameIsRefused) {
     for (const QString& text :
          {QString(100000, 'f'), "f5" + QString(70000, ' '), QString(40000, QChar(0x00e9)) + "f5"}) {
         setClipboard(text);
+        // Back from the message box before: the keys reach an active window.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         EXPECT_EQ(messageFrom([this] { paste(); }).toStdString(), messages::kPasteTooLong);
+        settle();
         EXPECT_EQ(st().board, before);
         EXPECT_EQ(st().movenum, movenum);
     }
