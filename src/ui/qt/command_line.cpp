@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <functional>
 #include <memory>
 
 #include "quorb_version.h"
@@ -28,11 +29,6 @@ bool isQtOption(const QString& name) {
     return flags.contains(name) || qtOptionsWithValue().contains(name);
 }
 
-QString usageError(const QString& program, const QString& what) {
-    return QString("%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-        .arg(program, what);
-}
-
 // Made afresh each time, so --help reads them in the language installed.
 QCommandLineOption helpOption() {
     return {{"h", "help"},
@@ -42,6 +38,56 @@ QCommandLineOption helpOption() {
 QCommandLineOption versionOption() {
     return {{"v", "version"},
             translated(QT_TRANSLATE_NOOP("Quorb", "Displays version information."))};
+}
+
+// What `make` returns in the language the window would speak. A window-less
+// application is enough, and needs no display; the usage line of --help names
+// the program as it knows it.
+QString inDesktopLanguage(const QStringList& arguments, const QString& program,
+                          const std::function<QString()>& make) {
+    int argc = 1;
+    QByteArray name = arguments.value(0, program).toLocal8Bit();
+    char* argv[] = {name.data(), nullptr};
+    std::unique_ptr<QCoreApplication> core;
+    if (!QCoreApplication::instance()) core = std::make_unique<QCoreApplication>(argc, argv);
+    if (core) installDesktopLanguage(*core);
+    const QString text = make();
+    if (core) installTranslation(*core, {});
+    return text;
+}
+
+// A usage error: what is wrong, the usage line and where to read more.
+QString usageErrorText(const QString& program, const QString& what) {
+    //: %1 is the program's name; "[file]" stays as it is.
+    const QString usage = translated(QT_TRANSLATE_NOOP("Quorb", "Usage: %1 [options] [file]"));
+    const QString more =
+        translated(QT_TRANSLATE_NOOP("Quorb", "Try '%1 --help' for more information."));
+    // All at once, so a "%1" in an option's name stays as it is.
+    return QString("%1: %2\n%3\n%4\n").arg(program, what, usage.arg(program), more.arg(program));
+}
+
+// The usage error for options that neither the game nor Qt knows.
+QString unknownOptionsText(const QString& program, const QStringList& unknown) {
+    const QString what =
+        unknown.size() == 1
+            ? translated(QT_TRANSLATE_NOOP("Quorb", "Unknown option '%1'.")).arg(unknown.first())
+            : translated(QT_TRANSLATE_NOOP("Quorb", "Unknown options: %1."))
+                  .arg(unknown.join(", "));
+    return usageErrorText(program, what);
+}
+
+// The usage error for more than one file.
+QString filesText(const QString& program, const QStringList& files) {
+    //: %1 is how many files were named, %2 their names.
+    const QString what = translated(QT_TRANSLATE_NOOP("Quorb", "One file at most, not %1: %2."))
+                             .arg(QString::number(files.size()), files.join(", "));
+    return usageErrorText(program, what);
+}
+
+QString helpText() {
+    QCommandLineParser help;
+    describeOptions(help);
+    return help.helpText();
 }
 
 } // namespace
@@ -76,36 +122,25 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         QStringList unknown = parser.unknownOptionNames();
         unknown.removeIf(isQtOption);
         if (!unknown.isEmpty()) {
-            const QString what =
-                unknown.size() == 1 ? "Unknown option '%1'." : "Unknown options: %1.";
-            return {2, {}, usageError(program, what.arg(unknown.join(", "))), {}};
+            return {2,
+                    {},
+                    inDesktopLanguage(arguments, program,
+                                      [&] { return unknownOptionsText(program, unknown); }),
+                    {}};
         }
     }
     if (parser.isSet(helpOption())) {
-        // The usage line names the program as QCoreApplication knows it;
-        // a window-less one is enough, and needs no display.
-        int argc = 1;
-        QByteArray name = arguments.value(0, program).toLocal8Bit();
-        char* argv[] = {name.data(), nullptr};
-        std::unique_ptr<QCoreApplication> core;
-        if (!QCoreApplication::instance()) core = std::make_unique<QCoreApplication>(argc, argv);
-        // The help in the language the window would speak.
-        if (core) installDesktopLanguage(*core);
-        QCommandLineParser help;
-        describeOptions(help);
-        QString text = help.helpText();
-        if (core) installTranslation(*core, {});
-        return {0, text, {}, {}};
+        return {0, inDesktopLanguage(arguments, program, helpText), {}, {}};
     }
     // The program's own name, whatever the file is called.
     if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}, {}};
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
+    if (files.size() > 1) {
         return {2,
                 {},
-                usageError(program, QString("One file at most, not %1: '%2'.")
-                                        .arg(QString::number(files.size()), files.join("', '"))),
+                inDesktopLanguage(arguments, program, [&] { return filesText(program, files); }),
                 {}};
+    }
     return {{}, {}, {}, files.value(0)};
 }
 
