@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/eval.h"
@@ -14,6 +15,7 @@
 #include "engine/turn.h"
 #include "game/messages.h"
 #include "game/rules.h"
+#include "ui/commands.h"
 #include "ui/readfile.h"
 
 namespace quorb {
@@ -22,10 +24,6 @@ namespace {
 
 constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
                                       Control::white, Control::black};
-
-// Menu item of each level 4..9.
-constexpr Control kLevelItems[] = {Control::Candidatemaster1, Control::Master1, Control::Gmaster1,
-                                   Control::Quorb1,           Control::Fun11,   Control::Fun21};
 
 // The four-cell swap of "Switch colors" and "Invert discs".
 void swapcentre(GameState& s) {
@@ -47,38 +45,33 @@ void swapcentre(GameState& s) {
 // waiting for the end of its text.
 constexpr int kGameFileWaitMs = 1000;
 
-// The board is full or a side has no disc left: the computer's turn ends
-// the game at once.
-bool boardsettled(const GameState& s) {
-    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
-}
-
 // The file's bytes into `text`; the message when it cannot be read. "-" is
 // standard input. Any kind of file may be named: a pipe without a writer, a
 // terminal or a device neither blocks nor fills memory.
-std::string readgamefile(const std::string& path, std::string& text) {
-    using messages::fillmessage;
+std::optional<messages::Message> readgamefile(const std::string& path, std::string& text) {
+    using messages::Message;
+    using messages::MessageId;
     const bool standardinput = path == "-";
     const std::string name = standardinput ? "standard input" : path;
     struct stat info {};
     // Standard input is shared with whoever started us: read as it is.
     const int fd = standardinput ? STDIN_FILENO : openNonBlocking(path.c_str(), info);
-    if (fd < 0) return fillmessage(messages::kCannotRead, {name, std::strerror(errno)});
+    if (fd < 0) return Message{MessageId::kCannotRead, {name, std::strerror(errno)}};
     const ReadResult result = readBounded(fd, kMaxGameText, text, kGameFileWaitMs);
     const int error = errno;
     if (!standardinput) ::close(fd);
     switch (result) {
     case ReadResult::Ok:
-        return {};
+        return std::nullopt;
     case ReadResult::TooBig:
         text.clear();
-        return fillmessage(messages::kTooLong, {name});
+        return Message{MessageId::kTooLong, {name}};
     case ReadResult::TimedOut:
         text.clear();
-        return fillmessage(messages::kNothingCame, {name});
+        return Message{MessageId::kNothingCame, {name}};
     default:
         text.clear();
-        return fillmessage(messages::kCannotRead, {name, std::strerror(error)});
+        return Message{MessageId::kCannotRead, {name, std::strerror(error)}};
     }
 }
 
@@ -105,7 +98,7 @@ Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game),
 
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
-    game.win.showError(kUnableToWrite + store.path());
+    game.win.showError({messages::MessageId::kUnableToWrite, {store.path()}});
     return false;
 }
 
@@ -114,9 +107,7 @@ bool Quorb::construct() {
     Window& win = game.win;
     s.showlegal = 1;
     win.setChecked(Control::Showmoves1, true);
-    win.setEnabled(Control::Hint1, false);
-    win.setEnabled(Control::Hintb, false);
-    s.hintoff = 1;
+    game.sethint(false);
     s.setupmode = 0;
     win.setChecked(Control::Setupboard, false);
     showsetupcontrols(false);
@@ -124,7 +115,7 @@ bool Quorb::construct() {
     s.level = store.readLevel();
     if (!writesettings()) return false;
     if (loadlevel(s, s.level)) {
-        win.setChecked(kLevelItems[s.level - 4], true);
+        win.setChecked(levelItem(s.level), true);
     } else {
         // A number without a schedule stays the level (and is written back
         // as it is), but the search must not run unbounded on all zeros.
@@ -177,14 +168,11 @@ void Quorb::newgame() {
     GameState& s = st();
     Window& win = game.win;
     leavesetup();
-    win.setEnabled(Control::Hint1, false);
-    s.hintoff = 1;
-    win.setEnabled(Control::Hintb, false);
+    game.sethint(false);
     if (!writesettings()) return;
-    win.setEnabled(Control::Invertdiscs1, true);
-    win.setEnabled(Control::Change_side, true);
-    win.setText(Control::lblover, "           ");
-    win.setVisible(Control::btnpass, false);
+    game.setcolorcommands(true);
+    win.showResult(Result::newGame);
+    game.showpass(false);
     resetstate(s, win.isChecked(Control::Invertdiscs1));
     ++starts;
     game.drawboard();
@@ -209,28 +197,28 @@ void Quorb::about() {
     game.win.showAbout();
 }
 
-void Quorb::selectlevel(int level, Control item) {
+void Quorb::selectlevel(int level) {
     loadlevel(st(), level);
-    game.win.setChecked(item, true);
+    game.win.setChecked(levelItem(level), true);
 }
 
 void Quorb::candid() {
-    selectlevel(4, Control::Candidatemaster1);
+    selectlevel(4);
 }
 void Quorb::master() {
-    selectlevel(5, Control::Master1);
+    selectlevel(5);
 }
 void Quorb::Gmaster() {
-    selectlevel(6, Control::Gmaster1);
+    selectlevel(6);
 }
 void Quorb::Quorb1Click() {
-    selectlevel(7, Control::Quorb1);
+    selectlevel(7);
 }
 void Quorb::Fun11Click() {
-    selectlevel(8, Control::Fun11);
+    selectlevel(8);
 }
 void Quorb::Fun21Click() {
-    selectlevel(9, Control::Fun21);
+    selectlevel(9);
 }
 
 void Quorb::showmoves() {
@@ -264,9 +252,8 @@ void Quorb::hinton() {
 
 void Quorb::mouseclick(int X, int Y) {
     GameState& s = st();
-    // Wide arithmetic: a pixel near the integer limit must not overflow.
-    s.clickx = static_cast<int>((static_cast<long long>(X) + 43) / 48);
-    s.clicky = static_cast<int>((static_cast<long long>(Y) + 32) / 48);
+    s.clickx = cellColumn(X);
+    s.clicky = cellRow(Y);
     if (s.setupmode == 1) {
         setuppress();
         return;
@@ -390,18 +377,17 @@ bool Quorb::pastegame(const std::string& text) {
     Window& win = game.win;
     const int dark = darkside();
     const GameText t = readgametext(text, dark);
-    if (!t.error.empty()) {
-        win.showError(t.error);
+    if (t.error) {
+        win.showError(*t.error);
         return false;
     }
     // A new game in all but the settings file, and you keep your colour.
     const int hcolor = s.hcolor;
     leavesetup();
     game.sethint(false);
-    win.setEnabled(Control::Invertdiscs1, false);
-    win.setEnabled(Control::Change_side, false);
-    win.setText(Control::lblover, "           ");
-    win.setVisible(Control::btnpass, false);
+    game.setcolorcommands(false);
+    win.showResult(Result::newGame);
+    game.showpass(false);
     resetstate(s, dark == kComputer);
     ++starts;
     s.hcolor = hcolor;
@@ -434,7 +420,7 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         game.recordmove();
         if (move.side == kPlayer) {
             s.ppass = 0;
-        } else if (boardsettled(s)) {
+        } else if (gameended(s)) {
             // Nobody moves from here: no turn flag, where play would leave
             // an old one in place.
             s.ptomove[m + 1] = 0;
@@ -445,10 +431,10 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         last = move.side;
     }
     game.drawboard();
-    const bool settled = boardsettled(s);
+    const bool settled = gameended(s);
     // As after the computer's move: PASS when you cannot move; on a settled
     // board it stays as your pass before that move left it.
-    if (last == kComputer) game.win.setVisible(Control::btnpass, s.ppass == 1);
+    if (last == kComputer) game.showpass(s.ppass == 1);
     // After your move the computer answers; where nobody can move, its turn
     // writes the result.
     if (last == kPlayer || settled || sideafter(s, kComputer) == 0) {
@@ -484,7 +470,7 @@ void Quorb::setposition(const Board& board, int tomove) {
     // You are to move, or to pass when only the computer can move.
     s.ppass = next == kPlayer ? 0 : 1;
     s.ptomove[s.movenum] = next == kPlayer ? 1 : 0;
-    game.win.setVisible(Control::btnpass, s.ppass == 1);
+    game.showpass(s.ppass == 1);
     game.drawlegal();
 }
 
@@ -496,7 +482,7 @@ void Quorb::paste() {
     const std::string text = game.win.clipboardText(kMaxGameText);
     // Refused as a game file that long is: nothing changes.
     if (text.size() > kMaxGameText) {
-        game.win.showError(messages::kPasteTooLong);
+        game.win.showError({messages::MessageId::kPasteTooLong, {}});
         return;
     }
     pastegame(text);
@@ -504,8 +490,8 @@ void Quorb::paste() {
 
 bool Quorb::openfile(const std::string& path) {
     std::string text;
-    if (const std::string problem = readgamefile(path, text); !problem.empty()) {
-        game.win.showError(problem);
+    if (const auto problem = readgamefile(path, text)) {
+        game.win.showError(*problem);
         return false;
     }
     return pastegame(text);

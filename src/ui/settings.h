@@ -17,9 +17,6 @@ inline constexpr int kDefaultLevel = 4;
 inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20;
 
 // Where the level lives between runs.
-// The message when the settings file cannot be written: this, then the path.
-inline constexpr char kUnableToWrite[] = "Unable to write to ";
-
 class LevelStore {
   public:
     virtual ~LevelStore() = default;

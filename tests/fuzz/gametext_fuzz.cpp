@@ -41,7 +41,7 @@ void checkboardtext(const Board& board, int tomove, int dark) {
     const std::string text = writeboardtext(board, tomove, dark);
     require(text.size() == 66);
     const GameText again = readgametext(text, dark);
-    require(again.error.empty() && again.kind == GameText::Kind::board);
+    require(!again.error && again.kind == GameText::Kind::board);
     require(again.tomove == tomove && sameboard(again.board, board));
     require(writeboardtext(again.board, again.tomove, dark) == text);
 }
@@ -78,7 +78,7 @@ void checktranscript(const GameText& t, int dark) {
     const std::string text = writetranscript(cells);
     require(text.size() == 2 * cells.size());
     const GameText again = readgametext(text, dark);
-    require(again.error.empty() && again.kind == GameText::Kind::transcript);
+    require(!again.error && again.kind == GameText::Kind::transcript);
     require(again.moves.size() == t.moves.size());
     for (std::size_t i = 0; i < t.moves.size(); ++i)
         require(again.moves[i].cell == t.moves[i].cell && again.moves[i].side == t.moves[i].side);
@@ -94,15 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const GameText read[] = {readgametext(text, kPlayer), readgametext(text, kComputer)};
     // Which side holds dark changes the sides' names, not what is read.
-    require(read[0].error.empty() == read[1].error.empty() && read[0].kind == read[1].kind);
+    require(!read[0].error == !read[1].error && read[0].kind == read[1].kind);
     require(read[0].moves.size() == read[1].moves.size());
     for (std::size_t i = 0; i < read[0].moves.size(); ++i)
         require(read[0].moves[i].cell == read[1].moves[i].cell &&
                 read[0].moves[i].side + read[1].moves[i].side == kComputer + kPlayer);
     for (const int dark : {kPlayer, kComputer}) {
         const GameText& t = read[dark == kPlayer ? 0 : 1];
-        if (!t.error.empty()) {
-            require(plaintext(t.error));
+        if (t.error) {
+            require(plaintext(errortext(t)));
             continue;
         }
         if (t.kind == GameText::Kind::transcript) {

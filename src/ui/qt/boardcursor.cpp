@@ -27,7 +27,7 @@ constexpr int kFrameWidth = 3;
 
 BoardCursor::BoardCursor(TForm1& form) : QWidget(form.client()), owner(form) {
     setObjectName("board");
-    setGeometry(cellLeft(1), cellTop(1), 8 * 48 + 1, 8 * 48 + 1);
+    setGeometry(cellLeft(1), cellTop(1), 8 * kCellPitch + 1, 8 * kCellPitch + 1);
     // Presses go on to the client area, which plays them as before; a press
     // never gives the board the focus, so a mouse user never sees the frame.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,7 +49,7 @@ BoardCursor::BoardCursor(TForm1& form) : QWidget(form.client()), owner(form) {
 }
 
 QRect BoardCursor::cellRect(int x, int y) {
-    return QRect(48 * (x - 1), 48 * (y - 1), 49, 49);
+    return QRect(kCellPitch * (x - 1), kCellPitch * (y - 1), kCellSize, kCellSize);
 }
 
 void BoardCursor::paintEvent(QPaintEvent*) {
@@ -169,7 +169,7 @@ void BoardCursor::announceChanges() {
     const Quorb::TurnNote& turn = q.lastturn();
     QString text = turnText;
     if (turn.turns != toldTurns) {
-        text = turnDescription(turn, owner.lblover->text().trimmed());
+        text = turnDescription(turn, owner.resultText());
     } else if (q.st().movenum != toldMovenum || q.gamestarts() != toldStarts) {
         text.clear();
     }

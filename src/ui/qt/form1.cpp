@@ -31,17 +31,12 @@
 
 namespace quorb {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // A label's width follows its text; its height stays.
 void fitWidth(QLabel* l) {
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
 }
-
-// Client pixels from one cell to the next.
-constexpr int kStep = kCellSize - 1;
 
 int floorDiv(int a, int b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
@@ -51,18 +46,18 @@ int floorDiv(int a, int b) {
 // at client pixel `start`: whole cells move by the device step between two
 // cells, the rest of the way scales.
 int boardToDevice(int v, int start, qreal ratio) {
-    const int cells = floorDiv(v - start, kStep);
-    return devicePixel(start, ratio) + cells * devicePixel(kStep, ratio) +
-           devicePixel(v - start - cells * kStep, ratio);
+    const int cells = floorDiv(v - start, kCellPitch);
+    return devicePixel(start, ratio) + cells * devicePixel(kCellPitch, ratio) +
+           devicePixel(v - start - cells * kCellPitch, ratio);
 }
 
 // And back: the client pixel whose device pixels hold device point d.
 int deviceToBoard(double d, int start, qreal ratio) {
     const int pixel = static_cast<int>(std::floor(d));
-    const int step = devicePixel(kStep, ratio);
+    const int step = devicePixel(kCellPitch, ratio);
     const int cells = floorDiv(pixel - devicePixel(start, ratio), step);
     const double rest = d - devicePixel(start, ratio) - cells * step;
-    return start + cells * kStep + static_cast<int>(std::floor(rest / ratio));
+    return start + cells * kCellPitch + static_cast<int>(std::floor(rest / ratio));
 }
 
 } // namespace
@@ -114,7 +109,7 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     setCentralWidget(clientArea);
     // The window font, for controls without one of their own; the menu bar
     // keeps the desktop's menu font.
-    clientArea->setFont(uiFont(Face::msSansSerif, 13, true));
+    clientArea->setFont(windowFont());
     buildControls();
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -143,14 +138,17 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    if (Form1 == this) Form1 = nullptr;
 }
 
-QLabel* TForm1::label(const char* name, QRect geometry, const QString& text, const QFont& font) {
-    auto* l = new QLabel(text, clientArea);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setGeometry(geometry);
+QRect TForm1::geometryOf(const Look& look) {
+    return {look.x, look.y, look.width, look.height};
+}
+
+QLabel* TForm1::label(const Command& command) {
+    auto* l = new QLabel(translated(command.caption), clientArea);
+    l->setObjectName(controlName(command.control));
+    l->setFont(lookFont(command.look));
+    l->setGeometry(geometryOf(command.look));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -161,91 +159,52 @@ QLabel* TForm1::label(const char* name, QRect geometry, const QString& text, con
     return l;
 }
 
-namespace {
-
-// How each button of the command table looks; the table says what it does.
-struct ButtonLook {
-    Control control;
-    QRect geometry;
-    QFont font;
-    bool glyph; // a picture instead of a caption, in the window font
-    Disc disc;  // what the picture shows
-    bool shown; // visible at start-up
-};
-
-const ButtonLook& lookOf(Control c) {
-    const QFont sans13 = uiFont(Face::msSansSerif, 13);
-    const QFont small9 = uiFont(Face::smallFonts, 9);
-    static const ButtonLook looks[] = {
-        {Control::btnpass, {184, 408, 57, 41}, uiFont(Face::tahoma, 13), false, {}, false},
-        {Control::Back, {40, 416, 33, 25}, sans13, false, {}, true},
-        {Control::mforw, {72, 416, 33, 25}, sans13, false, {}, true},
-        {Control::Hintb, {136, 416, 33, 25}, sans13, false, {}, true},
-        {Control::white, {240, 408, 49, 25}, small9, false, {}, false},
-        {Control::black, {240, 432, 49, 25}, small9, false, {}, false},
-        {Control::startposition, {8, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
-        {Control::endposition, {104, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
-        {Control::putwhite, {288, 408, 49, 25}, {}, true, Disc::light, false},
-        {Control::putblack, {288, 432, 49, 25}, {}, true, Disc::dark, false},
-        {Control::putnothing, {336, 432, 49, 25}, {}, true, Disc::none, false},
-    };
-    for (const ButtonLook& l : looks) {
-        if (l.control == c) return l;
-    }
-    // A button without a look would land at the corner of the board.
-    Q_UNREACHABLE();
-}
-
-} // namespace
-
 void TForm1::run(void (Quorb::*handler)()) {
     if (handler && quorb) (quorb.get()->*handler)();
 }
 
 QPushButton* TForm1::button(const Command& command) {
-    const ButtonLook& look = lookOf(command.control);
+    const Look& look = command.look;
     QPushButton* b = nullptr;
-    if (look.glyph) {
-        b = new GlyphButton(look.disc, clientArea);
+    if (look.picture != Picture::none) {
+        // The picture buttons keep the window font.
+        b = new GlyphButton(look.picture == Picture::lightDisc  ? Disc::light
+                            : look.picture == Picture::darkDisc ? Disc::dark
+                                                                : Disc::none,
+                            clientArea);
     } else {
         b = new QPushButton(translated(command.caption), clientArea);
-        b->setFont(look.font);
+        b->setFont(lookFont(look));
         // Enter presses the button that has the focus, as Space does.
         b->setAutoDefault(true);
     }
     b->setObjectName(controlName(command.control));
-    b->setGeometry(look.geometry);
+    b->setGeometry(geometryOf(look));
     // Tooltips are switched off for the whole window; the texts stay with
     // their buttons all the same.
     if (command.tip) b->setToolTip(translated(command.tip));
-    if (!look.shown) b->hide();
+    if (!command.shown) b->hide();
     connect(b, &QPushButton::clicked, this, [this, h = command.handler] { run(h); });
     return b;
 }
 
+QProgressBar* TForm1::progressBar(const Command& command) {
+    auto* bar = new QProgressBar(clientArea);
+    bar->setObjectName(controlName(command.control));
+    bar->setGeometry(geometryOf(command.look));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+    return bar;
+}
+
 void TForm1::buildControls() {
-    const QFont caption = uiFont(Face::msSansSerif, 11, false, true);
-    //: Caption of the computer's disc count, quorb being the computer; 40 pixels at most.
-    const QString computerCaption = QCoreApplication::translate("Quorb", "quorb:");
-    //: Caption of the player's disc count; 32 pixels at most.
-    const QString playerCaption = QCoreApplication::translate("Quorb", "you:");
-    Label2 = label("Label2", {16, 0, 33, 13}, computerCaption, caption);
-    lblhdisc = label("lblhdisc", {56, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    Label3 = label("Label3", {96, 0, 26, 13}, playerCaption, caption);
-    lblpdisc = label("lblpdisc", {128, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    lblover = label("lblover", {200, 0, 5, 13}, "", uiFont(Face::msSansSerif, 11, true));
-
-    moveprogress = new QProgressBar(clientArea);
-    moveprogress->setObjectName("moveprogress");
-    moveprogress->setGeometry(8, 448, 57, 9);
-    moveprogress->setRange(0, 100);
-    moveprogress->setValue(0);
-    moveprogress->setTextVisible(false);
-    moveprogress->setFocusPolicy(Qt::NoFocus);
-
-    // Made in the table's order, which is the tab order.
+    // Made in the table's order, which for the buttons is the tab order.
     QWidget* previous = nullptr;
     for (const Command& c : commands()) {
+        if (c.place == Place::label) label(c);
+        if (c.place == Place::progressBar) progressBar(c);
         if (c.place != Place::button) continue;
         QPushButton* b = button(c);
         if (b->focusPolicy() == Qt::NoFocus) continue;
@@ -295,7 +254,8 @@ void TForm1::buildMenu() {
         dropdowns[m.place] = menu;
     }
     for (const Command& c : commands()) {
-        if (c.place == Place::button) continue;
+        if (c.place == Place::label || c.place == Place::progressBar || c.place == Place::button)
+            continue;
         QAction* a = action(c);
         if (c.place == Place::menuBar) {
             // A top-level entry without a drop-down.
@@ -311,6 +271,12 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::bindMembers() {
+    Label2 = as<QLabel>(Control::Label2);
+    lblhdisc = as<QLabel>(Control::lblhdisc);
+    Label3 = as<QLabel>(Control::Label3);
+    lblpdisc = as<QLabel>(Control::lblpdisc);
+    lblover = as<QLabel>(Control::lblover);
+    moveprogress = as<QProgressBar>(Control::moveprogress);
     btnpass = as<QPushButton>(Control::btnpass);
     Back = as<QPushButton>(Control::Back);
     mforw = as<QPushButton>(Control::mforw);
@@ -432,13 +398,33 @@ void TForm1::drawImage(int index, int x, int y) {
     if (!paintRegion) flush(target);
 }
 
-void TForm1::setText(Control c, const std::string& text) {
+void TForm1::showText(Control c, const QString& text) {
     auto* l = qobject_cast<QLabel*>(control(c));
-    if (!l) return;
-    const QString s = translated(text);
-    if (l->text() == s) return;
-    l->setText(s);
+    if (!l || l->text() == text) return;
+    l->setText(text);
     fitWidth(l);
+}
+
+void TForm1::showCount(Control label, int discs) {
+    const int i = static_cast<int>(label);
+    if (i < 0 || i >= static_cast<int>(Control::Count)) return;
+    counts[i] = discs;
+    showText(label, QString::number(discs));
+}
+
+void TForm1::showResult(Result r) {
+    result = r;
+    showText(Control::lblover, resultLine(r));
+}
+
+QString TForm1::countText(Control label) const {
+    const int i = static_cast<int>(label);
+    if (i < 0 || i >= static_cast<int>(Control::Count)) return {};
+    return counts[i] ? QString::number(*counts[i]) : QString::fromUtf8(commandOf(label).caption);
+}
+
+QString TForm1::resultText() const {
+    return result ? resultLine(*result).trimmed() : QString();
 }
 
 void TForm1::setVisible(Control c, bool visible) {
@@ -475,9 +461,9 @@ void TForm1::showAbout() {
     if (AboutBox) AboutBox->exec();
 }
 
-void TForm1::showError(const std::string& message) {
+void TForm1::showError(const messages::Message& message) {
     QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
-                          translatedMessage(message));
+                          formatted(message));
 }
 
 std::string TForm1::clipboardText(std::size_t most) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "game/window.h"
 #include "ui/commands.h"
@@ -83,16 +84,23 @@ class TForm1 : public QMainWindow, public Window {
     // drawn: the inverse of toCanvas.
     QPoint toClient(QPointF at) const;
 
+    // What the labels show, as the game handed it over: a count label's
+    // number ("__" before the first) and the result line without its
+    // padding, "" before the first result.
+    QString countText(Control label) const;
+    QString resultText() const;
+
     // What the game asks of its window.
     void drawImage(int index, int x, int y) override;
-    void setText(Control c, const std::string& text) override;
+    void showCount(Control label, int discs) override;
+    void showResult(Result result) override;
     void setVisible(Control c, bool visible) override;
     void setEnabled(Control c, bool enabled) override;
     void setChecked(Control c, bool checked) override;
     bool isChecked(Control c) const override;
     void setProgress(int position) override;
     void showAbout() override;
-    void showError(const std::string& message) override;
+    void showError(const messages::Message& message) override;
     std::string clipboardText(std::size_t most) override;
     void setClipboardText(const std::string& text) override;
     using QMainWindow::setEnabled;
@@ -150,15 +158,20 @@ class TForm1 : public QMainWindow, public Window {
 
     void buildControls();
     void buildMenu();
-    // The command's button on the client area, wired to its handler.
+    // The controls of the client area, made from their rows; a button is
+    // wired to its handler.
+    QLabel* label(const Command& command);
+    QProgressBar* progressBar(const Command& command);
     QPushButton* button(const Command& command);
+    static QRect geometryOf(const Look& look);
     // The command's menu item or window-wide shortcut, wired to its handler.
     QAction* action(const Command& command);
     // Points the named members at the controls made from the tables.
     void bindMembers();
     // Runs a handler of the controller.
     void run(void (Quorb::*handler)());
-    QLabel* label(const char* name, QRect geometry, const QString& text, const QFont& font);
+    // A label's new text, fitted.
+    void showText(Control c, const QString& text);
     // The control made for `c`, as the class it was made as.
     template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
     // Draws the pictures and sizes the canvas for a device pixel ratio.
@@ -175,6 +188,8 @@ class TForm1 : public QMainWindow, public Window {
     ClientArea* clientArea = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
+    std::array<std::optional<int>, static_cast<int>(Control::Count)> counts{};
+    std::optional<Result> result;
     // What the window shows of the board, kept so a draw reaches the
     // screen at once and a repaint can copy it back; in device pixels, at
     // `ratio` device pixels per client pixel, as are the pieces.
@@ -190,8 +205,5 @@ class TForm1 : public QMainWindow, public Window {
     bool activatedOnce = false;
     bool constructed_ = false;
 };
-
-// The program's main window.
-extern TForm1* Form1;
 
 } // namespace quorb

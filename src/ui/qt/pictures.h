@@ -6,11 +6,15 @@
 #include <QColor>
 #include <QImage>
 
+#include "game/game.h"
+
 class QPainter;
 
 namespace quorb {
 
-inline constexpr int kCellSize = 49;
+// A cell's picture covers its pitch and the first pixel of its neighbour's
+// frame.
+inline constexpr int kCellSize = kCellPitch + 1;
 inline constexpr int kGlyphSize = 40;
 inline constexpr int kIconSize = 32;
 
