@@ -1,7 +1,6 @@
 #include "tools/game_text.h"
 
 #include <iostream>
-#include <iterator>
 #include <memory>
 
 #include "game/messages.h"
@@ -11,7 +10,16 @@
 namespace quorb::tools {
 
 int writegamepositions(std::istream& in, std::ostream& out, std::ostream& err, int level) {
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // No more than a game can take: /dev/zero or a stray pipe must not grow
+    // the text without end.
+    std::string text(kMaxGameText + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxGameText) {
+        err << "quorb-engine: " << messages::fillmessage(messages::kTooLong, {"Standard input"})
+            << '\n';
+        return 2;
+    }
     // Dark is the computer's only for naming; each position names its side.
     const int dark = kComputer;
     const GameText t = readgametext(text, dark);

@@ -1,6 +1,9 @@
 // quorb-engine: the computer player without the window. `--help` tells
 // the commands, the position format and the exit codes.
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -20,6 +23,7 @@ namespace {
 using namespace quorb;
 using namespace quorb::tools;
 
+constexpr int kWriteFailed = 1;
 constexpr int kBadInput = 2;
 constexpr int kNodeCap = 3;
 
@@ -91,10 +95,27 @@ after it are still answered.
 
 Exit status:
   0  done, every position answered
+  1  standard output could not be written (said on standard error, unless
+     its reader went away, as `| head` does)
   2  usage error, or a position refused
   3  no position refused, but a search stopped at --max-nodes (move goes on
      with the next position; bench stops)
 )";
+
+// Flushes standard output; false, said once on standard error, when what
+// was written did not get out. A reader that went away (a pipe closed
+// early) is no error to report.
+bool outputwritten() {
+    static bool said = false;
+    errno = 0;
+    if (std::cout.flush()) return true;
+    const int error = errno;
+    if (!said && error != EPIPE)
+        std::cerr << "quorb-engine: cannot write to standard output: "
+                  << (error != 0 ? std::strerror(error) : "write error") << std::endl;
+    said = true;
+    return false;
+}
 
 int usage(const std::string& why) {
     std::cerr << "quorb-engine: " << why
@@ -138,7 +159,8 @@ int move(std::uint64_t cap, int threads) {
         if (!first) std::cout << '\n';
         first = false;
         writereport(std::cout, r);
-        std::cout.flush();
+        // Nobody gets the answers: no more searches.
+        if (!outputwritten()) return kWriteFailed;
     }
     return status;
 }
@@ -209,7 +231,7 @@ int transcript(const std::vector<std::string>& args) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::vector<std::string> args;
     std::uint64_t cap = NodeCount::kNoCap;
     bool capgiven = false;
@@ -274,4 +296,12 @@ int main(int argc, char** argv) {
         return transcript(args);
     }
     return usage("unknown command or wrong arguments");
+}
+
+int main(int argc, char** argv) {
+    // A closed pipe is a write error like any other, seen where output is checked.
+    std::signal(SIGPIPE, SIG_IGN);
+    const int status = run(argc, argv);
+    if (status != kWriteFailed && !outputwritten()) return kWriteFailed;
+    return status;
 }

@@ -329,8 +329,14 @@
         <translation>Weiß (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Ein Stellungstext hat 64 Felder und dann die Seite am Zug; dieser hat %1 Zeichen.</translation>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
+        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
+        <translation>Ein Stellungstext hat 64 Felder und dann die Seite am Zug; dieser hat %1 Felder vor der Seite.</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
+        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>Ein Stellungstext hat 64 Felder und dann die Seite am Zug; dieser hat %1 Felder und keine Seite.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
@@ -356,6 +362,15 @@
         <translation>Die Datei %1 ist zu groß für eine Partie.</translation>
     </message>
     <message>
+        <source>Nothing came from %1 within a second, so no game was read.</source>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
+        <translation>Von %1 kam innerhalb einer Sekunde nichts, also wurde keine Partie gelesen.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too long for a game.</source>
+        <translation>Der Text in der Zwischenablage ist zu lang für eine Partie.</translation>
+    </message>
+    <message>
         <source>A transcript of moves is needed, not a board text.</source>
         <translation>Hier wird eine Zugfolge gebraucht, kein Stellungstext.</translation>
     </message>
@@ -366,6 +381,11 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>One file at most, not %1: %2.</source>
+        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
+        <translation>Höchstens eine Datei, nicht %1: %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>

@@ -329,8 +329,14 @@
         <translation>las blancas (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un texto de posición tiene 64 casillas y luego el bando al que le toca jugar; este tiene %1 caracteres.</translation>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
+        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
+        <translation>Un texto de posición tiene 64 casillas y luego el bando al que le toca jugar; este tiene %1 casillas antes del bando.</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
+        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>Un texto de posición tiene 64 casillas y luego el bando al que le toca jugar; este tiene %1 casillas y ningún bando.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
@@ -356,6 +362,15 @@
         <translation>El archivo %1 es demasiado grande para contener una partida.</translation>
     </message>
     <message>
+        <source>Nothing came from %1 within a second, so no game was read.</source>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
+        <translation>No llegó nada de %1 en un segundo, así que no se leyó ninguna partida.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too long for a game.</source>
+        <translation>El texto del portapapeles es demasiado largo para contener una partida.</translation>
+    </message>
+    <message>
         <source>A transcript of moves is needed, not a board text.</source>
         <translation>Hace falta una secuencia de jugadas, no un texto de posición.</translation>
     </message>
@@ -366,6 +381,11 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>One file at most, not %1: %2.</source>
+        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
+        <translation>Un archivo como mucho, no %1: %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>

@@ -329,8 +329,14 @@
         <translation>Blanc (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un texte de position a 64 cases puis le camp au trait&#x202f;; celui-ci a %1 caractères.</translation>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
+        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
+        <translation>Un texte de position a 64 cases puis le camp au trait&#x202f;; celui-ci a %1 cases avant le camp.</translation>
+    </message>
+    <message>
+        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
+        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>Un texte de position a 64 cases puis le camp au trait&#x202f;; celui-ci a %1 cases et aucun camp.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
@@ -356,6 +362,15 @@
         <translation>Le fichier %1 est trop volumineux pour contenir une partie.</translation>
     </message>
     <message>
+        <source>Nothing came from %1 within a second, so no game was read.</source>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
+        <translation>Rien n’est venu de %1 en une seconde, aucune partie n’a donc été lue.</translation>
+    </message>
+    <message>
+        <source>The text on the clipboard is too long for a game.</source>
+        <translation>Le texte du presse-papiers est trop long pour contenir une partie.</translation>
+    </message>
+    <message>
         <source>A transcript of moves is needed, not a board text.</source>
         <translation>Il faut une suite de coups, pas un texte de position.</translation>
     </message>
@@ -366,6 +381,11 @@
     <message>
         <source>Unknown options: %1.</source>
         <translation>Options inconnues&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>One file at most, not %1: %2.</source>
+        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
+        <translation>Un fichier au plus, pas %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>

@@ -39,8 +39,12 @@ namespace quorb::messages {
     X(kDark, /*: The side to move, in "Move %1, %2, is illegal for %3." */                         \
       QUORB_TR("Quorb", "dark (X)"))                                                               \
     X(kLight, QUORB_TR("Quorb", "light (O)"))                                                      \
-    X(kBoardLength, QUORB_TR("Quorb", "A board text has 64 cells and then the side to move; "      \
-                                      "this one has %1 characters."))                              \
+    X(kBoardLength, /*: %1 is how many cells the text has before the side to move. */              \
+      QUORB_TR("Quorb", "A board text has 64 cells and then the side to move; this one has %1 "    \
+                        "cells before the side."))                                                 \
+    X(kBoardLengthNoSide, /*: %1 is how many cells the text has; the side to move is missing. */   \
+      QUORB_TR("Quorb", "A board text has 64 cells and then the side to move; this one has %1 "    \
+                        "cells and no side."))                                                     \
     X(kBoardNoSide, QUORB_TR("Quorb", "The board text does not say whose move it is: add a space " \
                                       "and X or O."))                                              \
     X(kBoardCell, /*: %1 is a cell such as h8, %2 the character found there. */                    \
@@ -50,6 +54,9 @@ namespace quorb::messages {
       QUORB_TR("Quorb", "Cannot read %1: %2."))                                                    \
     X(kTooLong, /*: %1 is a file's path. */                                                        \
       QUORB_TR("Quorb", "%1 is too long to hold a game."))                                         \
+    X(kNothingCame, /*: %1 is a file's path, or "standard input". */                               \
+      QUORB_TR("Quorb", "Nothing came from %1 within a second, so no game was read."))             \
+    X(kPasteTooLong, QUORB_TR("Quorb", "The text on the clipboard is too long for a game."))       \
     X(kNotTranscript, QUORB_TR("Quorb", "A transcript of moves is needed, not a board text."))     \
     X(kUnableToWrite, /* The settings file could not be written; %1 is its path. */                \
       QUORB_TR("Quorb", "Unable to write to %1"))

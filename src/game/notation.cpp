@@ -106,8 +106,11 @@ GameText readboard(std::string_view text, int dark) {
     const bool loneside = end > 0 && isblank(text[end - 1]);
     if (chars.size() == 64 && !loneside && chars.find_first_not_of("XxOo-") == std::string::npos)
         return failed({MessageId::kBoardNoSide, {}});
+    // Counted as the reader takes them: the cells, then the side if it stands apart.
     if (chars.size() != 65)
-        return failed({MessageId::kBoardLength, {std::to_string(chars.size())}});
+        return failed(loneside
+                          ? Message{MessageId::kBoardLength, {std::to_string(chars.size() - 1)}}
+                          : Message{MessageId::kBoardLengthNoSide, {std::to_string(chars.size())}});
     GameText t;
     t.kind = GameText::Kind::board;
     for (int i = 0; i < 64; ++i) {

@@ -13,6 +13,7 @@
 // holds the dark discs.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 #include "game/state.h"
 
 namespace quorb {
+
+// The longest text read as a game, from a file, a pipe or the clipboard: a
+// whole game in any layout is far smaller, so more is not a game.
+inline constexpr std::size_t kMaxGameText = 64 * 1024;
 
 // "d3" for cell (4, 3); cell is 10*x + y of a playing cell.
 std::string cellname(int cell);

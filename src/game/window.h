@@ -33,7 +33,9 @@ class Window {
     // Shows a message in the platform's standard error box.
     virtual void showError(const messages::Message& message) = 0;
     // The desktop's clipboard, as text; a window without one keeps nothing.
-    virtual std::string clipboardText() { return {}; }
+    // Of a text longer than `most` bytes, more than `most` bytes but not
+    // necessarily all: a paste that long is refused, so it is never copied.
+    virtual std::string clipboardText(std::size_t /*most*/) { return {}; }
     virtual void setClipboardText(const std::string&) {}
 };
 

@@ -1,9 +1,10 @@
 #include "ui/quorb.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cassert>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "game/messages.h"
 #include "game/rules.h"
 #include "ui/commands.h"
+#include "ui/readfile.h"
 
 namespace quorb {
 
@@ -39,23 +41,38 @@ void swapcentre(GameState& s) {
     }
 }
 
-// A whole game in any layout is far smaller; more is not a game.
-constexpr std::size_t kMaxGameFile = 64 * 1024;
+// How long a pipe or a terminal named as the game file may keep the window
+// waiting for the end of its text.
+constexpr int kGameFileWaitMs = 1000;
 
-// The file's bytes into `text`; the message when it cannot be read.
+// The file's bytes into `text`; the message when it cannot be read. "-" is
+// standard input. Any kind of file may be named: a pipe without a writer, a
+// terminal or a device neither blocks nor fills memory.
 std::optional<messages::Message> readgamefile(const std::string& path, std::string& text) {
+    using messages::Message;
     using messages::MessageId;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr)
-        return messages::Message{MessageId::kCannotRead, {path, std::strerror(errno)}};
-    text.resize(kMaxGameFile + 1);
-    const std::size_t n = std::fread(text.data(), 1, text.size(), f);
-    const int error = std::ferror(f) != 0 ? errno : 0;
-    std::fclose(f);
-    if (error != 0) return messages::Message{MessageId::kCannotRead, {path, std::strerror(error)}};
-    if (n > kMaxGameFile) return messages::Message{MessageId::kTooLong, {path}};
-    text.resize(n);
-    return std::nullopt;
+    const bool standardinput = path == "-";
+    const std::string name = standardinput ? "standard input" : path;
+    struct stat info {};
+    // Standard input is shared with whoever started us: read as it is.
+    const int fd = standardinput ? STDIN_FILENO : openNonBlocking(path.c_str(), info);
+    if (fd < 0) return Message{MessageId::kCannotRead, {name, std::strerror(errno)}};
+    const ReadResult result = readBounded(fd, kMaxGameText, text, kGameFileWaitMs);
+    const int error = errno;
+    if (!standardinput) ::close(fd);
+    switch (result) {
+    case ReadResult::Ok:
+        return std::nullopt;
+    case ReadResult::TooBig:
+        text.clear();
+        return Message{MessageId::kTooLong, {name}};
+    case ReadResult::TimedOut:
+        text.clear();
+        return Message{MessageId::kNothingCame, {name}};
+    default:
+        text.clear();
+        return Message{MessageId::kCannotRead, {name, std::strerror(error)}};
+    }
 }
 
 } // namespace
@@ -157,6 +174,7 @@ void Quorb::newgame() {
     win.showResult(Result::newGame);
     game.showpass(false);
     resetstate(s, win.isChecked(Control::Invertdiscs1));
+    ++starts;
     game.drawboard();
     game.showcounts();
     game.drawlegal();
@@ -371,6 +389,7 @@ bool Quorb::pastegame(const std::string& text) {
     win.showResult(Result::newGame);
     game.showpass(false);
     resetstate(s, dark == kComputer);
+    ++starts;
     s.hcolor = hcolor;
     s.pcolor = kComputer + kPlayer - hcolor;
     if (t.kind == GameText::Kind::transcript)
@@ -460,7 +479,13 @@ void Quorb::copy() {
 }
 
 void Quorb::paste() {
-    pastegame(game.win.clipboardText());
+    const std::string text = game.win.clipboardText(kMaxGameText);
+    // Refused as a game file that long is: nothing changes.
+    if (text.size() > kMaxGameText) {
+        game.win.showError({messages::MessageId::kPasteTooLong, {}});
+        return;
+    }
+    pastegame(text);
 }
 
 bool Quorb::openfile(const std::string& path) {

@@ -42,6 +42,10 @@ class Quorb {
         bool passed = false;
     };
     const TurnNote& lastturn() const { return turnnote; }
+    // How many games have begun afresh (a new game, a paste): a position
+    // reached that way owes nothing to the computer's turn before it, even
+    // under the same move number.
+    int gamestarts() const { return starts; }
 
     // Handlers, named as the window's events and commands.
     void passmove();
@@ -87,6 +91,7 @@ class Quorb {
   private:
     LevelStore& store;
     TurnNote turnnote;
+    int starts = 0;
 
     // The computer's turn, noted in turnnote.
     void computerturn();

@@ -16,6 +16,8 @@
 #include <limits>
 #include <system_error>
 
+#include "ui/readfile.h"
+
 namespace quorb {
 
 namespace {
@@ -148,8 +150,6 @@ std::string_view lineEndOf(std::string_view text) {
     return "\n";
 }
 
-enum class ReadResult { Ok, Missing, TooBig, Failed };
-
 // Reads `file` into `out`, at most kMaxSettingsFileSize bytes of it (TooBig
 // when there is more); `info` describes what was read.
 ReadResult readFile(const std::filesystem::path& file, std::string& out, struct stat& info) {
@@ -159,29 +159,17 @@ ReadResult readFile(const std::filesystem::path& file, std::string& out, struct 
     if (::stat(file.c_str(), &info) != 0)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
     if (!S_ISREG(info.st_mode)) return ReadResult::Failed;
-    // Non-blocking and checked again, in case the name changed hands since.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Checked again once open, in case the name changed hands since.
+    const int fd = openNonBlocking(file.c_str(), info);
     if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) out.reserve(std::min<std::size_t>(info.st_size, kMaxSettingsFileSize) + 1);
-    char buf[4096];
-    while (ok && out.size() <= kMaxSettingsFileSize) {
-        const std::size_t want = std::min(sizeof buf, kMaxSettingsFileSize + 1 - out.size());
-        const ssize_t n = ::read(fd, buf, want);
-        if (n == 0) break;
-        if (n < 0) {
-            ok = errno == EINTR;
-            continue;
-        }
-        out.append(buf, static_cast<std::size_t>(n));
+    ReadResult result = ReadResult::Failed;
+    if (S_ISREG(info.st_mode)) {
+        out.reserve(std::min<std::size_t>(info.st_size, kMaxSettingsFileSize) + 1);
+        result = readBounded(fd, kMaxSettingsFileSize, out, 0);
     }
     ::close(fd);
-    if (!ok) return ReadResult::Failed;
-    if (out.size() > kMaxSettingsFileSize) {
-        out.resize(kMaxSettingsFileSize);
-        return ReadResult::TooBig;
-    }
-    return ReadResult::Ok;
+    if (result == ReadResult::TooBig) out.resize(kMaxSettingsFileSize);
+    return result == ReadResult::TimedOut ? ReadResult::Failed : result;
 }
 
 bool writeAll(int fd, std::string_view data) {

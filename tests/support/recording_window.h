@@ -55,7 +55,7 @@ class RecordingWindow : public Window {
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
     void showError(const messages::Message& m) override { errors.push_back(messages::english(m)); }
-    std::string clipboardText() override { return clipboard; }
+    std::string clipboardText(std::size_t) override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }
 
     // Every text arrives here, formatted in English.

@@ -2,13 +2,18 @@
 // paste plays into the record, and bad text refused without a change.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "game/messages.h"
@@ -368,7 +373,7 @@ TEST_F(Text, BadTextChangesNothingAndSaysWhatIsWrong) {
         {"#f5", kNeither},
         {"f5 f6 a1", fillmessage(kIllegal, {"3", "a1", kDark})},
         {"c4c5b6d3e2e3e6d6d7 a1", fillmessage(kAfterEnd, {"10", "a1"})},
-        {"XXXX O", fillmessage(kBoardLength, {"5"})},
+        {"XXXX O", fillmessage(kBoardLength, {"4"})},
         {empty, kBoardNoSide},
         {empty.substr(1) + "0 X", fillmessage(kBoardCell, {"h8", "0"})},
         {empty + " W", fillmessage(kBoardSide, {"W"})},
@@ -437,17 +442,74 @@ TEST_F(TextFile, AFileOpensLikeAPaste) {
     EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
 }
 
+// Runs `release` once: after five seconds, or when the object goes, which
+// comes first. A reader that waits on a pipe for good is let go that way,
+// and sees an empty text instead of hanging the test.
+class Release {
+  public:
+    explicit Release(std::function<void()> release)
+        : thread([this, release = std::move(release)] {
+              for (int i = 0; i < 100 && !done; ++i) ::usleep(50000);
+              release();
+          }) {}
+    ~Release() {
+        done = true;
+        thread.join();
+    }
+
+  private:
+    std::atomic<bool> done{false};
+    std::thread thread;
+};
+
+// A writer that comes and goes at once.
+void visit(const std::string& fifo) {
+    if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+}
+
+// Standard input replaced by `fd` for the life of the object.
+class StandardInput {
+  public:
+    explicit StandardInput(int fd) : saved(::dup(STDIN_FILENO)) { ::dup2(fd, STDIN_FILENO); }
+    ~StandardInput() {
+        ::dup2(saved, STDIN_FILENO);
+        ::close(saved);
+    }
+
+  private:
+    int saved;
+};
+
 TEST_F(TextFile, AFileThatCannotBeReadChangesNothing) {
     using namespace messages;
     start(8);
     const std::string missing = (dir / "missing.txt").string();
     const std::string big = write("big.txt", std::string(70000, ' ') + "f5");
     const std::string bad = write("bad.txt", "f5 z9");
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Release release([&fifo] { visit(fifo); });
+    // A gigabyte of nothing, read no further than a game can go.
+    const std::string sparse = (dir / "sparse").string();
+    fs::resize_file(write("sparse", ""), std::uintmax_t{1} << 30);
+    const std::string dangling = (dir / "dangling").string();
+    fs::create_symlink(dir / "gone", dangling);
+    const std::string loop = (dir / "loop").string();
+    fs::create_symlink(dir / "loop", loop);
+    // Names that look like placeholders or break a line are only names.
+    const std::string odd = (dir / "%1 %n\nname").string();
     const std::pair<std::string, std::string> cases[] = {
         {missing, fillmessage(kCannotRead, {missing, std::strerror(ENOENT)})},
         {dir.string(), fillmessage(kCannotRead, {dir.string(), std::strerror(EISDIR)})},
         {big, fillmessage(kTooLong, {big})},
         {bad, fillmessage(kNotACell, {"2", "z9"})},
+        {fifo, fillmessage(kNothingCame, {fifo})},
+        {"/dev/zero", fillmessage(kTooLong, {"/dev/zero"})},
+        {"/dev/urandom", fillmessage(kTooLong, {"/dev/urandom"})},
+        {sparse, fillmessage(kTooLong, {sparse})},
+        {dangling, fillmessage(kCannotRead, {dangling, std::strerror(ENOENT)})},
+        {loop, fillmessage(kCannotRead, {loop, std::strerror(ELOOP)})},
+        {odd, fillmessage(kCannotRead, {odd, std::strerror(ENOENT)})},
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);
@@ -457,6 +519,65 @@ TEST_F(TextFile, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(win.log, std::vector<std::string>{"error " + message});
         expectUnchanged(*before);
     }
+}
+
+// A pipe that carries a game opens it: a named one, standard input as "-"
+// or as /dev/stdin. One that stays silent gets a message, not a wait.
+TEST_F(TextFile, APipeOpensItsGameAndASilentOneIsGivenUp) {
+    using namespace messages;
+    start(8);
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        // Waits for the reader, as a shell's writer would.
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        EXPECT_EQ(::write(fd, "f5 d6\n", 6), 6);
+        ::close(fd);
+    });
+    const bool opened = q.openfile(fifo);
+    writer.join();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(q.copygame().substr(0, 4), "f5d6");
+
+    for (const std::string name : {"-", "/dev/stdin"}) {
+        SCOPED_TRACE(name);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ASSERT_EQ(::write(ends[1], "c4c3", 4), 4);
+        ::close(ends[1]);
+        {
+            const StandardInput in(ends[0]);
+            EXPECT_TRUE(q.openfile(name));
+        }
+        ::close(ends[0]);
+        EXPECT_EQ(q.copygame().substr(0, 4), "c4c3");
+
+        // A writer that never writes: given up after a while.
+        ASSERT_EQ(::pipe(ends), 0);
+        const auto before = snapshot();
+        win.log.clear();
+        {
+            const StandardInput in(ends[0]);
+            const Release release([&ends] { ::close(ends[1]); });
+            EXPECT_FALSE(q.openfile(name));
+        }
+        ::close(ends[0]);
+        const std::string shown = name == "-" ? "standard input" : name;
+        EXPECT_EQ(win.log, std::vector<std::string>{"error " + fillmessage(kNothingCame, {shown})});
+        expectUnchanged(*before);
+    }
+}
+
+// A paste longer than a game file may be is refused as such a file is.
+TEST_F(Text, APasteTooLongForAGameChangesNothing) {
+    start(8);
+    win.clipboard = std::string(70000, ' ') + "f5";
+    const auto before = snapshot();
+    win.log.clear();
+    q.paste();
+    EXPECT_EQ(win.log, std::vector<std::string>{std::string("error ") + messages::kPasteTooLong});
+    expectUnchanged(*before);
 }
 
 } // namespace

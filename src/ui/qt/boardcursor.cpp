@@ -171,17 +171,18 @@ void BoardCursor::announceChanges() {
         describeControls(owner);
     }
     // The board tells the computer's turn that led to the shown position;
-    // a position reached otherwise (a step through the game, a new game, an
-    // edit) clears it.
+    // a position reached otherwise (a step through the game, a new game or
+    // a paste, an edit) clears it.
     const Quorb::TurnNote& turn = q.lastturn();
     QString text = turnText;
     if (turn.turns != toldTurns) {
         text = turnDescription(turn, owner.resultText());
-    } else if (q.st().movenum != toldMovenum) {
+    } else if (q.st().movenum != toldMovenum || q.gamestarts() != toldStarts) {
         text.clear();
     }
     toldTurns = turn.turns;
     toldMovenum = q.st().movenum;
+    toldStarts = q.gamestarts();
     if (text != turnText) {
         turnText = text;
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

@@ -56,6 +56,7 @@ class BoardCursor : public QWidget {
     int toldPlayer = -1;
     int toldTurns = 0;
     int toldMovenum = 0;
+    int toldStarts = 0;
     QString turnText;
 };
 

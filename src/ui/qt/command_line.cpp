@@ -12,14 +12,21 @@ namespace quorb {
 namespace {
 
 // The options QGuiApplication, QApplication and the X11 platform take out
-// of the command line themselves (with one dash or two).
-bool isQtOption(const QString& name) {
+// of the command line themselves (with one dash or two), those with a value
+// first: the value is theirs, not a file.
+const QStringList& qtOptionsWithValue() {
     static const QStringList names =
         QString("platform platformpluginpath platformtheme plugin qwindowgeometry geometry "
-                "qwindowtitle title qwindowicon icon reverse session testability style "
-                "stylesheet widgetcount qmljsdebugger nograb dograb display name sync visual")
+                "qwindowtitle title qwindowicon icon session style stylesheet display name "
+                "visual")
             .split(' ');
-    return names.contains(name);
+    return names;
+}
+
+bool isQtOption(const QString& name) {
+    static const QStringList flags =
+        QString("reverse testability widgetcount qmljsdebugger nograb dograb sync").split(' ');
+    return flags.contains(name) || qtOptionsWithValue().contains(name);
 }
 
 // Made afresh each time, so --help reads them in the language installed.
@@ -49,6 +56,16 @@ QString inDesktopLanguage(const QStringList& arguments, const QString& program,
     return text;
 }
 
+// A usage error: what is wrong, the usage line and where to read more.
+QString usageErrorText(const QString& program, const QString& what) {
+    //: %1 is the program's name; "[file]" stays as it is.
+    const QString usage = translated(QT_TRANSLATE_NOOP("Quorb", "Usage: %1 [options] [file]"));
+    const QString more =
+        translated(QT_TRANSLATE_NOOP("Quorb", "Try '%1 --help' for more information."));
+    // All at once, so a "%1" in an option's name stays as it is.
+    return QString("%1: %2\n%3\n%4\n").arg(program, what, usage.arg(program), more.arg(program));
+}
+
 // The usage error for options that neither the game nor Qt knows.
 QString unknownOptionsText(const QString& program, const QStringList& unknown) {
     const QString what =
@@ -56,12 +73,15 @@ QString unknownOptionsText(const QString& program, const QStringList& unknown) {
             ? translated(QT_TRANSLATE_NOOP("Quorb", "Unknown option '%1'.")).arg(unknown.first())
             : translated(QT_TRANSLATE_NOOP("Quorb", "Unknown options: %1."))
                   .arg(unknown.join(", "));
-    //: %1 is the program's name; "[file]" stays as it is.
-    const QString usage = translated(QT_TRANSLATE_NOOP("Quorb", "Usage: %1 [options] [file]"));
-    const QString more =
-        translated(QT_TRANSLATE_NOOP("Quorb", "Try '%1 --help' for more information."));
-    // All at once, so a "%1" in an option's name stays as it is.
-    return QString("%1: %2\n%3\n%4\n").arg(program, what, usage.arg(program), more.arg(program));
+    return usageErrorText(program, what);
+}
+
+// The usage error for more than one file.
+QString filesText(const QString& program, const QStringList& files) {
+    //: %1 is how many files were named, %2 their names.
+    const QString what = translated(QT_TRANSLATE_NOOP("Quorb", "One file at most, not %1: %2."))
+                             .arg(QString::number(files.size()), files.join(", "));
+    return usageErrorText(program, what);
 }
 
 QString helpText() {
@@ -89,23 +109,39 @@ void describeOptions(QCommandLineParser& parser) {
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     describeOptions(parser);
+    // Known to the parser so that their values are not taken for files;
+    // hidden, as they are Qt's to describe.
+    for (const QString& name : qtOptionsWithValue()) {
+        QCommandLineOption option(name, {}, "value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     const QString program =
         arguments.isEmpty() ? QString("quorb") : QFileInfo(arguments.first()).fileName();
     if (!parser.parse(arguments)) {
         QStringList unknown = parser.unknownOptionNames();
         unknown.removeIf(isQtOption);
         if (!unknown.isEmpty()) {
-            return {2, {}, inDesktopLanguage(arguments, program, [&] {
-                        return unknownOptionsText(program, unknown);
-                    })};
+            return {2,
+                    {},
+                    inDesktopLanguage(arguments, program,
+                                      [&] { return unknownOptionsText(program, unknown); }),
+                    {}};
         }
     }
     if (parser.isSet(helpOption())) {
-        return {0, inDesktopLanguage(arguments, program, helpText), {}};
+        return {0, inDesktopLanguage(arguments, program, helpText), {}, {}};
     }
     // The program's own name, whatever the file is called.
-    if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}};
-    return {};
+    if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}, {}};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        return {2,
+                {},
+                inDesktopLanguage(arguments, program, [&] { return filesText(program, files); }),
+                {}};
+    }
+    return {{}, {}, {}, files.value(0)};
 }
 
 } // namespace quorb

@@ -569,8 +569,11 @@ void TForm1::showError(const messages::Message& message) {
                           formatted(message));
 }
 
-std::string TForm1::clipboardText() {
-    return QGuiApplication::clipboard()->text().toStdString();
+std::string TForm1::clipboardText(std::size_t most) {
+    const QString text = QGuiApplication::clipboard()->text();
+    // Every character is at least a byte: one more than `most` tells a text
+    // too long for a game without converting the rest.
+    return text.first(std::min(text.size(), static_cast<qsizetype>(most) + 1)).toStdString();
 }
 
 void TForm1::setClipboardText(const std::string& text) {

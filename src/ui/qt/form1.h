@@ -114,7 +114,7 @@ class TForm1 : public QMainWindow, public Window {
     void setProgress(int position) override;
     void showAbout() override;
     void showError(const messages::Message& message) override;
-    std::string clipboardText() override;
+    std::string clipboardText(std::size_t most) override;
     void setClipboardText(const std::string& text) override;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;

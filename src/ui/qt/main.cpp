@@ -2,7 +2,10 @@
 // loop, exit code 0.
 #include <QApplication>
 #include <QMessageBox>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -13,15 +16,35 @@
 #include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
 
+namespace {
+
+// Writes what --help or --version print; false, said on standard error,
+// when it did not get out. A reader that went away (a pipe closed early)
+// is no error to report.
+bool printed(const QString& text) {
+    errno = 0;
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+    const int error = errno;
+    if (error != EPIPE)
+        std::fprintf(stderr, "quorb: cannot write to standard output: %s\n",
+                     std::strerror(error != 0 ? error : EIO));
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // --help and --version need no display: answered before Qt looks for one.
-    if (argc > 1) {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-        const quorb::CommandLineAnswer answer = quorb::answerCommandLine(arguments);
-        std::fputs(answer.out.toLocal8Bit().constData(), stdout);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const quorb::CommandLineAnswer answer = quorb::answerCommandLine(arguments);
+    if (answer.exitCode) {
+        // A closed pipe is a write error like any other, seen where output is checked.
+        std::signal(SIGPIPE, SIG_IGN);
         std::fputs(answer.err.toLocal8Bit().constData(), stderr);
-        if (answer.exitCode) return *answer.exitCode;
+        if (!printed(answer.out)) return 1;
+        return *answer.exitCode;
     }
     // The window follows the desktop's scale (QT_SCALE_FACTOR,
     // QT_SCREEN_SCALE_FACTORS, the X server's DPI, a Wayland output scale),
@@ -46,8 +69,7 @@ int main(int argc, char* argv[]) {
         const auto form2 = std::make_unique<quorb::TForm2>();
         form1->show();
         // quorb FILE: a game from a transcript or a board text.
-        if (const QStringList args = QApplication::arguments(); args.size() > 1)
-            form1->openfile(args.at(1));
+        if (!answer.file.isEmpty()) form1->openfile(answer.file);
         QApplication::exec();
         quorb::AboutBox = nullptr;
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 // their contents in words, the events as the game goes on, and names for
 // the controls.
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +164,20 @@ TEST_F(AccessibleTest, TheBoardTellsTheComputersAnswer) {
     EXPECT_EQ(board()->text(QAccessible::Description),
               "The computer played " + cell(cx, cy)->text(QAccessible::Name) + ".");
     // A new game: no move of the computer led there.
+    key(Qt::Key_N, Qt::ControlModifier);
+    idle();
+    EXPECT_EQ(board()->text(QAccessible::Description), "");
+}
+
+// A paste that ends the game at once leaves the move number where a new
+// game has it; the new game must still clear what the board told.
+TEST_F(AccessibleTest, ANewGameAfterAFinishedPasteTellsNoResult) {
+    open();
+    QGuiApplication::clipboard()->setText(QString(64, '-') + " X");
+    key(Qt::Key_V, Qt::ControlModifier);
+    idle();
+    EXPECT_TRUE(board()->text(QAccessible::Description).contains("draw"))
+        << board()->text(QAccessible::Description).toStdString();
     key(Qt::Key_N, Qt::ControlModifier);
     idle();
     EXPECT_EQ(board()->text(QAccessible::Description), "");

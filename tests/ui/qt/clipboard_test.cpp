@@ -96,6 +96,26 @@ TEST_F(ClipboardTest, BadTextGetsItsMessageAndChangesNothing) {
     EXPECT_EQ(clipboard(), "f5 z9");
 }
 
+// Longer than a game file may be: refused as such a file is, whatever it holds.
+TEST_F(ClipboardTest, APasteTooLongForAGameIsRefused) {
+    open();
+    playFirstLegal();
+    settle();
+    const Board before = st().board;
+    const int movenum = st().movenum;
+    for (const QString& text :
+         {QString(100000, 'f'), "f5" + QString(70000, ' '), QString(40000, QChar(0x00e9)) + "f5"}) {
+        setClipboard(text);
+        // Back from the message box before: the keys reach an active window.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        EXPECT_EQ(messageFrom([this] { paste(); }).toStdString(), messages::kPasteTooLong);
+        settle();
+        EXPECT_EQ(st().board, before);
+        EXPECT_EQ(st().movenum, movenum);
+    }
+}
+
 TEST_F(ClipboardTest, TheKeysWorkAnywhereInTheWindowAndNoMenuShowsThem) {
     TForm1& w = open();
     for (const QKeySequence& key :

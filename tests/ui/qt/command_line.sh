@@ -48,6 +48,39 @@ check "--bogus" 2 '^$' "^quorb: Unknown option 'bogus'\.$"
 check "--help -x" 2 '^$' "^Try 'quorb --help' for more information\.$"
 check "-hv" 2 '^$' "Unknown option 'hv'"
 
+# One file at most, told before a display is needed.
+check "a.txt b.txt" 2 '^$' '^quorb: One file at most, not 2: a\.txt, b\.txt\.$'
+
+# Output that cannot be written: said once, exit code 1; a reader that left
+# early (a pipe closed) is no error to tell.
+for args in --help --version; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+        timeout 20 "$quorb" "$args" >/dev/full 2>"$work/err" || status=$?
+    if [ "$status" -eq 1 ] &&
+        grep -q '^quorb: cannot write to standard output: No space left on device$' "$work/err"; then
+        echo "ok: quorb $args >/dev/full"
+    else
+        echo "FAIL: quorb $args >/dev/full: exit code $status" >&2
+        sed 's/^/  err: /' "$work/err" >&2
+        failed=1
+    fi
+done
+status=0
+(
+    # The reader is gone before quorb writes.
+    (sleep 0.5 && exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        XDG_CONFIG_HOME="$work/config" timeout 20 "$quorb" --help 2>"$work/err") | true
+    exit "${PIPESTATUS[0]}"
+) || status=$?
+if [ "$status" -lt 128 ] && ! [ -s "$work/err" ]; then
+    echo "ok: quorb --help into a closed pipe: exit code $status"
+else
+    echo "FAIL: quorb --help into a closed pipe: exit code $status" >&2
+    sed 's/^/  err: /' "$work/err" >&2
+    failed=1
+fi
+
 # --help and the usage error speak the desktop's language, as the window does.
 check "--help" 0 '^Othello \(Reversi\) gegen den Computer' '^$' de
 check "--help" 0 'Versionsinformation' '^$' de
@@ -55,4 +88,5 @@ check "--bogus" 2 '^$' '^quorb: Unbekannte Option „bogus“\.$' de
 # The French quotes hold narrow no-break spaces.
 check "--bogus" 2 '^$' '^Essayez « quorb --help » pour plus d’informations\.$' fr
 check "-x -y" 2 '^$' '^quorb: Opciones desconocidas: x, y\.$' es
+check "a.txt b.txt" 2 '^$' '^quorb: Höchstens eine Datei, nicht 2: a\.txt, b\.txt\.$' de
 exit "$failed"

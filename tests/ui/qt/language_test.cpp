@@ -230,11 +230,14 @@ TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
         {MessageId::kIllegal, {"2", "f5", MessageId::kLight}},
         {MessageId::kAfterEnd, {"10", "a1"}},
         {MessageId::kBoardLength, {"5"}},
+        {MessageId::kBoardLengthNoSide, {"63"}},
         {MessageId::kBoardNoSide, {}},
         {MessageId::kBoardCell, {"h8", "0"}},
         {MessageId::kBoardSide, {"W"}},
         {MessageId::kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
         {MessageId::kTooLong, {"/tmp/big game"}},
+        {MessageId::kNothingCame, {"/tmp/fifo"}},
+        {MessageId::kPasteTooLong, {}},
         {MessageId::kNotTranscript, {}},
     };
     for (const Message& c : cases) {

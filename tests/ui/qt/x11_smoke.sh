@@ -2,7 +2,9 @@
 # The real program in a real X server (Xvfb): a real pointer press on a legal
 # cell shows the player's disc and the computer's answer on screen; closing
 # the window ends the program with exit code 0. A game file named on the
-# command line opens, and Ctrl+C and Ctrl+V go through the real X clipboard.
+# command line opens (also from standard input as "-", and after "--"); a
+# pipe that nobody writes to gives a message, not a window that never comes.
+# Ctrl+C and Ctrl+V go through the real X clipboard.
 # Also: an unwritable settings folder gives the message box and exit code 0
 # without the main window.
 # Usage: x11_smoke.sh PATH-TO-quorb PATH-TO-x11_close
@@ -142,6 +144,34 @@ await_board "8 2 empty" ||
 echo "after Ctrl+V: $light light, $dark dark"
 "$x11_close" "$window" || fail "could not ask the window to close"
 expect_clean_exit "closing the window with a game file"
+
+# --- A game from standard input and after "--"; a pipe without a writer -----
+printf 'F5 d6\n' | "$quorb" - >"$work/stdin.log" 2>&1 &
+game=$!
+locate
+await_board "3 3 empty" || fail "a game on standard input shows $light light, $dark dark"
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window with a game from standard input"
+
+"$quorb" -- "$work/game.txt" >"$work/dashes.log" 2>&1 &
+game=$!
+locate
+await_board "3 3 empty" || fail "quorb -- FILE shows $light light, $dark dark"
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window with a game after --"
+
+# Nobody ever writes: the window comes with a message, and the opening.
+mkfifo "$work/fifo"
+"$quorb" "$work/fifo" >"$work/fifo.log" 2>&1 &
+game=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^quorb$' | head -n 1) ||
+    fail "no message for a pipe without a writer"
+locate
+sleep 0.5
+xdotool windowfocus --sync "$box" key Return
+await_board "2 2 empty" || fail "after a pipe without a writer: $light light, $dark dark"
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window after a pipe without a writer"
 
 # --- Unwritable settings ---------------------------------------------------
 # A folder below a plain file can never be created, whoever runs this.
