@@ -48,6 +48,8 @@ constexpr Command kCommands[] = {
 
     {C::Count, P::shortcut, "Copy the game", "Ctrl+C", &Q::copy, M::none, nullptr},
     {C::Count, P::shortcut, "Paste a game", "Ctrl+V", &Q::paste, M::none, nullptr},
+    // PASS from anywhere, without going to the button.
+    {C::Count, P::shortcut, "Pass", "Ctrl+P", &Q::passmove, M::none, nullptr},
 };
 
 constexpr Menu kMenus[] = {

@@ -34,12 +34,13 @@ class Quorb {
     GameState& st() { return game.st; }
 
     // What the computer's latest turn did, for screen readers: how many
-    // turns it has had, and the cell it played (0 when it passed or the game
-    // ended).
+    // turns it has had, the cell it played (0 when it passed or the game
+    // ended) and the player's discs it turned over, in scan order.
     struct TurnNote {
         int turns = 0;
         int cell = 0;
         bool passed = false;
+        std::vector<int> flips;
     };
     const TurnNote& lastturn() const { return turnnote; }
 

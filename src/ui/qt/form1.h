@@ -20,10 +20,12 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QKeySequence;
 
 namespace quorb {
 
 class TForm1;
+class Narrator;
 
 // The client area below the menu bar: the canvas the board is painted on and
 // the parent of every control, at pixel positions that never scale.
@@ -40,8 +42,8 @@ class ClientArea : public QWidget {
     TForm1& form;
 };
 
-// A push button that shows a 40 x 40 glyph centred and clipped, never takes
-// the focus and does not stay down.
+// A push button that shows a 40 x 40 glyph centred and clipped, takes the
+// focus from the keyboard only and does not stay down.
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
@@ -74,6 +76,10 @@ class TForm1 : public QMainWindow, public Window {
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
+    // What the game says aloud, through a status line only screen readers see.
+    Narrator* narrator() const { return narrator_; }
+    // The key that plays PASS from anywhere in the window.
+    QKeySequence passKey() const;
     // Device pixels per client pixel the board is drawn for.
     qreal pictureRatio() const { return ratio; }
     // Canvas (device) pixel of client pixel (x, y). The cells stay a whole
@@ -173,6 +179,7 @@ class TForm1 : public QMainWindow, public Window {
     std::unique_ptr<LevelStore> store;
     std::unique_ptr<Quorb> quorb;
     ClientArea* clientArea = nullptr;
+    Narrator* narrator_ = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
     // What the window shows of the board, kept so a draw reaches the

@@ -1,0 +1,121 @@
+#include "ui/qt/narrator.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "game/rules.h"
+#include "ui/qt/boardaccessible.h"
+#include "ui/qt/form1.h"
+#include "ui/qt/statusline.h"
+
+namespace quorb {
+
+namespace {
+
+QString tr(const char* english) {
+    return QCoreApplication::translate("Quorb", english);
+}
+
+QString cellText(int cell) {
+    return cellName(cell / 10, cell % 10);
+}
+
+} // namespace
+
+QString turnNews(const Quorb::TurnNote& turn) {
+    if (turn.cell != 0) {
+        if (turn.flips.empty()) return tr("The computer played %1.").arg(cellText(turn.cell));
+        QStringList flips;
+        for (int c : turn.flips) flips << cellText(c);
+        return tr("The computer played %1 and flipped %2.")
+            .arg(cellText(turn.cell), flips.join(", "));
+    }
+    return turn.passed ? tr("The computer passed.") : QString();
+}
+
+QString resultNews(const GameState& s) {
+    if (s.pdiscs > s.hdiscs) return tr("You win %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
+    if (s.hdiscs > s.pdiscs) return tr("The computer wins %1 to %2.").arg(s.hdiscs).arg(s.pdiscs);
+    return tr("A draw, %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
+}
+
+QString passNews(const QString& key) {
+    return tr("You have no legal move: press %1 to pass.").arg(key);
+}
+
+Narrator::Narrator(TForm1& owner)
+    : QObject(&owner), form(owner), line(new StatusLine(owner.client())) {
+    if (auto* loop = QAbstractEventDispatcher::instance()) {
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, &Narrator::flush);
+    }
+}
+
+bool Narrator::passDue() const {
+    return form.controller().game.st.ppass == 1 && !form.btnpass->isHidden();
+}
+
+bool Narrator::gameOver() const {
+    return !form.lblover->text().trimmed().isEmpty();
+}
+
+QString Narrator::turnNow() const {
+    const GameState& s = form.controller().game.st;
+    if (gameOver()) return resultNews(s);
+    if (passDue()) {
+        const QKeySequence key = form.passKey();
+        return passNews(key.toString(QKeySequence::NativeText));
+    }
+    const bool yours = s.movenum <= 0 || s.movenum >= kRecordSize || s.ptomove[s.movenum] == 1;
+    return yours ? tr("Your move.") : tr("The computer's move.");
+}
+
+void Narrator::commandRan(void (Quorb::*handler)(), int before) {
+    const GameState& s = form.controller().game.st;
+    using Q = Quorb;
+    if (handler == &Q::newgame) {
+        if (s.movenum == 0) pending << tr("New game. You play dark.");
+    } else if (handler == &Q::takeback || handler == &Q::startpositionClick) {
+        pending << (s.movenum == before ? tr("This is the first position.")
+                                        : tr("Back to move %1.").arg(s.movenum))
+                << turnNow();
+    } else if (handler == &Q::forward || handler == &Q::endpositionClick) {
+        pending << (s.movenum == before ? tr("This is the last position.")
+                                        : tr("Forward to move %1.").arg(s.movenum))
+                << turnNow();
+    } else if (handler == &Q::hinton) {
+        if (s.movenum >= 2 && s.hintoff == 0 && isPlayingCell(s.hintx, s.hinty))
+            pending << tr("Hint: %1.").arg(cellName(s.hintx, s.hinty));
+    } else if (handler == &Q::putwhiteClick) {
+        pending << form.putwhite->accessibleDescription();
+    } else if (handler == &Q::putblackClick) {
+        pending << form.putblack->accessibleDescription();
+    } else if (handler == &Q::putnothingClick) {
+        pending << form.putnothing->accessibleDescription();
+    }
+}
+
+void Narrator::boardPressed() {
+    if (form.controller().game.st.setupmode == 0 && (passDue() || gameOver())) pending << turnNow();
+}
+
+void Narrator::flush() {
+    const Quorb::TurnNote& turn = form.controller().lastturn();
+    if (turn.turns != toldTurns) {
+        toldTurns = turn.turns;
+        const QString news = turnNews(turn);
+        if (!news.isEmpty()) pending << news;
+        if (gameOver() || passDue()) pending << turnNow();
+    }
+    // The result line is read without the blanks that keep its width.
+    const QString result = form.lblover->text().trimmed();
+    if (form.lblover->accessibleName() != result) form.lblover->setAccessibleName(result);
+    pending.removeAll(QString());
+    if (pending.isEmpty()) return;
+    line->announce(pending.join(' '));
+    pending.clear();
+}
+
+} // namespace quorb
