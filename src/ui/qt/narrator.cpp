@@ -15,10 +15,6 @@ namespace quorb {
 
 namespace {
 
-QString tr(const char* english) {
-    return QCoreApplication::translate("Quorb", english);
-}
-
 QString cellText(int cell) {
     return cellName(cell / 10, cell % 10);
 }
@@ -27,23 +23,32 @@ QString cellText(int cell) {
 
 QString turnNews(const Quorb::TurnNote& turn) {
     if (turn.cell != 0) {
-        if (turn.flips.empty()) return tr("The computer played %1.").arg(cellText(turn.cell));
+        if (turn.flips.empty())
+            return QCoreApplication::translate("Quorb", "The computer played %1.")
+                .arg(cellText(turn.cell));
         QStringList flips;
         for (int c : turn.flips) flips << cellText(c);
-        return tr("The computer played %1 and flipped %2.")
+        return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
             .arg(cellText(turn.cell), flips.join(", "));
     }
-    return turn.passed ? tr("The computer passed.") : QString();
+    return turn.passed ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
 }
 
 QString resultNews(const GameState& s) {
-    if (s.pdiscs > s.hdiscs) return tr("You win %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
-    if (s.hdiscs > s.pdiscs) return tr("The computer wins %1 to %2.").arg(s.hdiscs).arg(s.pdiscs);
-    return tr("A draw, %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
+    if (s.pdiscs > s.hdiscs)
+        return QCoreApplication::translate("Quorb", "You win %1 to %2.")
+            .arg(s.pdiscs)
+            .arg(s.hdiscs);
+    if (s.hdiscs > s.pdiscs)
+        return QCoreApplication::translate("Quorb", "The computer wins %1 to %2.")
+            .arg(s.hdiscs)
+            .arg(s.pdiscs);
+    return QCoreApplication::translate("Quorb", "A draw, %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
 }
 
 QString passNews(const QString& key) {
-    return tr("You have no legal move: press %1 to pass.").arg(key);
+    return QCoreApplication::translate("Quorb", "You have no legal move: press %1 to pass.")
+        .arg(key);
 }
 
 Narrator::Narrator(TForm1& owner)
@@ -69,25 +74,31 @@ QString Narrator::turnNow() const {
         return passNews(key.toString(QKeySequence::NativeText));
     }
     const bool yours = s.movenum <= 0 || s.movenum >= kRecordSize || s.ptomove[s.movenum] == 1;
-    return yours ? tr("Your move.") : tr("The computer's move.");
+    return yours ? QCoreApplication::translate("Quorb", "Your move.")
+                 : QCoreApplication::translate("Quorb", "The computer's move.");
 }
 
 void Narrator::commandRan(void (Quorb::*handler)(), int before) {
     const GameState& s = form.controller().game.st;
     using Q = Quorb;
     if (handler == &Q::newgame) {
-        if (s.movenum == 0) pending << tr("New game. You play dark.");
+        if (s.movenum == 0)
+            pending << QCoreApplication::translate("Quorb", "New game. You play dark.");
     } else if (handler == &Q::takeback || handler == &Q::startpositionClick) {
-        pending << (s.movenum == before ? tr("This is the first position.")
-                                        : tr("Back to move %1.").arg(s.movenum))
+        pending << (s.movenum == before
+                        ? QCoreApplication::translate("Quorb", "This is the first position.")
+                        : QCoreApplication::translate("Quorb", "Back to move %1.").arg(s.movenum))
                 << turnNow();
     } else if (handler == &Q::forward || handler == &Q::endpositionClick) {
-        pending << (s.movenum == before ? tr("This is the last position.")
-                                        : tr("Forward to move %1.").arg(s.movenum))
-                << turnNow();
+        pending
+            << (s.movenum == before
+                    ? QCoreApplication::translate("Quorb", "This is the last position.")
+                    : QCoreApplication::translate("Quorb", "Forward to move %1.").arg(s.movenum))
+            << turnNow();
     } else if (handler == &Q::hinton) {
         if (s.movenum >= 2 && s.hintoff == 0 && isPlayingCell(s.hintx, s.hinty))
-            pending << tr("Hint: %1.").arg(cellName(s.hintx, s.hinty));
+            pending << QCoreApplication::translate("Quorb", "Hint: %1.")
+                           .arg(cellName(s.hintx, s.hinty));
     } else if (handler == &Q::putwhiteClick) {
         pending << form.putwhite->accessibleDescription();
     } else if (handler == &Q::putblackClick) {
