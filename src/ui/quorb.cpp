@@ -144,11 +144,11 @@ void Quorb::computerturn() {
     const bool played = s.movenum > before && isPlayingCell(s.movecell / 10, s.movecell % 10) &&
                         s.board[s.movecell] == kComputer;
     turnnote.cell = played ? s.movecell : 0;
-    turnnote.flips.clear();
+    flipnote.clear();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
             const int c = cellIndex(x, y);
-            if (board[c] == kPlayer && s.board[c] == kComputer) turnnote.flips.push_back(c);
+            if (board[c] == kPlayer && s.board[c] == kComputer) flipnote.push_back(c);
         }
     }
     // Every turn ends with the player's legal moves rebuilt: with one left,

@@ -34,15 +34,16 @@ class Quorb {
     GameState& st() { return game.st; }
 
     // What the computer's latest turn did, for screen readers: how many
-    // turns it has had, the cell it played (0 when it passed or the game
-    // ended) and the player's discs it turned over, in scan order.
+    // turns it has had, and the cell it played (0 when it passed or the game
+    // ended).
     struct TurnNote {
         int turns = 0;
         int cell = 0;
         bool passed = false;
-        std::vector<int> flips;
     };
     const TurnNote& lastturn() const { return turnnote; }
+    // The player's discs that turn turned over, in scan order.
+    const std::vector<int>& lastflips() const { return flipnote; }
 
     // Handlers, named as the window's events and commands.
     void passmove();
@@ -88,6 +89,7 @@ class Quorb {
   private:
     LevelStore& store;
     TurnNote turnnote;
+    std::vector<int> flipnote;
 
     // The computer's turn, noted in turnnote.
     void computerturn();

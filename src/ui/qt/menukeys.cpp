@@ -81,6 +81,14 @@ class MenuBarKeys : public QObject {
         QAction* to = entries[((at + step) % n + n) % n];
         bar->setActiveAction(to);
         keyed = to->menu() ? nullptr : to;
+        // As Qt does: the drop-down opens on its first item.
+        if (QMenu* menu = to->menu()) {
+            for (QAction* item : menu->actions()) {
+                if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
+                menu->setActiveAction(item);
+                break;
+            }
+        }
     }
 
     void leave() {

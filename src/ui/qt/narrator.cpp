@@ -21,15 +21,15 @@ QString cellText(int cell) {
 
 } // namespace
 
-QString turnNews(const Quorb::TurnNote& turn) {
+QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips) {
     if (turn.cell != 0) {
-        if (turn.flips.empty())
+        if (flips.empty())
             return QCoreApplication::translate("Quorb", "The computer played %1.")
                 .arg(cellText(turn.cell));
-        QStringList flips;
-        for (int c : turn.flips) flips << cellText(c);
+        QStringList flipped;
+        for (int c : flips) flipped << cellText(c);
         return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
-            .arg(cellText(turn.cell), flips.join(", "));
+            .arg(cellText(turn.cell), flipped.join(", "));
     }
     return turn.passed ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
 }
@@ -116,7 +116,7 @@ void Narrator::flush() {
     const Quorb::TurnNote& turn = form.controller().lastturn();
     if (turn.turns != toldTurns) {
         toldTurns = turn.turns;
-        const QString news = turnNews(turn);
+        const QString news = turnNews(turn, form.controller().lastflips());
         if (!news.isEmpty()) pending << news;
         if (gameOver() || passDue()) pending << turnNow();
     }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "game/state.h"
 #include "ui/quorb.h"
@@ -17,7 +18,8 @@ class TForm1;
 
 // The computer's turn in words: "The computer played c5 and flipped d5."
 // or "The computer passed."; "" when it ended the game without a move.
-QString turnNews(const Quorb::TurnNote& turn);
+// `flips` are the discs it turned over.
+QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips);
 // The result from the counts, the player's first when the player wins.
 QString resultNews(const GameState& s);
 // The player has no legal move and must pass with `key`.
