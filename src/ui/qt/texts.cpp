@@ -43,6 +43,7 @@ constexpr const char* kGameTexts[] = {
     // Window-wide keys without a menu item.
     QT_TRANSLATE_NOOP("Quorb", "Copy the game"),
     QT_TRANSLATE_NOOP("Quorb", "Paste a game"),
+    QT_TRANSLATE_NOOP("Quorb", "Pass"),
     // Buttons with a caption of their own, and the tooltips nobody sees.
     //: The pass button, 57 x 41 pixels.
     QT_TRANSLATE_NOOP("Quorb", "PASS"),
