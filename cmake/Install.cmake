@@ -3,10 +3,17 @@ include(GNUInstallDirs)
 # One name for the desktop entry, the metainfo and the icons.
 set(QUORB_APP_ID "org.quorb.Quorb" CACHE STRING
     "Reverse-DNS application ID of the desktop entry, metainfo and icons")
-set(QUORB_HOMEPAGE "https://quorb.example.org/" CACHE STRING
-    "Home page named in the metainfo and the Debian package")
-set(QUORB_SCREENSHOT_URL "https://quorb.example.org/docs/screenshot.png" CACHE STRING
-    "Where software centres fetch docs/screenshot.png from")
+# The project has no web site yet: by default neither is named.
+set(QUORB_HOMEPAGE "" CACHE STRING
+    "Home page named in the metainfo and the Debian package (none when empty)")
+set(QUORB_SCREENSHOT_URL "" CACHE STRING
+    "Where software centres fetch docs/screenshot.png from (none when empty)")
+# A build configured when these defaulted to example.org keeps no such link.
+foreach(link QUORB_HOMEPAGE QUORB_SCREENSHOT_URL)
+  if(${link} MATCHES "quorb\\.example\\.org")
+    set(${link} "" CACHE STRING "" FORCE)
+  endif()
+endforeach()
 
 # Where things are installed. Three components:
 #   data      icons, metainfo, manual pages: the same for every install

@@ -31,15 +31,15 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>Vorwärts</translation>
+        <translation>Zug vorwärts</translation>
     </message>
     <message>
         <source>Show moves</source>
-        <translation>Züge zeigen</translation>
+        <translation>Mögliche Züge anzeigen</translation>
     </message>
     <message>
         <source>Invert discs</source>
-        <translation>Steine vertauschen</translation>
+        <translation>Startsteine vertauschen</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Kann nicht in %1 schreiben</translation>
+        <translation>Schreiben in %1 nicht möglich</translation>
     </message>
     <message>
         <source>version %1         06.2002</source>
@@ -134,19 +134,19 @@
     </message>
     <message>
         <source>your light disc</source>
-        <translation>dein heller Stein</translation>
+        <translation>dein weißer Stein</translation>
     </message>
     <message>
         <source>your dark disc</source>
-        <translation>dein dunkler Stein</translation>
+        <translation>dein schwarzer Stein</translation>
     </message>
     <message>
         <source>the computer&apos;s light disc</source>
-        <translation>heller Stein des Computers</translation>
+        <translation>weißer Stein des Computers</translation>
     </message>
     <message>
         <source>the computer&apos;s dark disc</source>
-        <translation>dunkler Stein des Computers</translation>
+        <translation>schwarzer Stein des Computers</translation>
     </message>
     <message>
         <source>empty</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>Der Computer hat %1 gespielt.</translation>
+        <translation>Der Computer hat auf %1 gesetzt.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Board</source>
-        <translation>Brett</translation>
+        <translation>Spielbrett</translation>
     </message>
     <message>
         <source>Light disc</source>
-        <translation>Heller Stein</translation>
+        <translation>Weißer Stein</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Aufbau: angeklickte Felder bekommen einen hellen Stein</translation>
+        <translation>Aufbau: Angeklickte Felder bekommen einen weißen Stein</translation>
     </message>
     <message>
         <source>Dark disc</source>
-        <translation>Dunkler Stein</translation>
+        <translation>Schwarzer Stein</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Aufbau: angeklickte Felder bekommen einen dunklen Stein</translation>
+        <translation>Aufbau: Angeklickte Felder bekommen einen schwarzen Stein</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Setup: pressed cells are emptied</source>
-        <translation>Aufbau: angeklickte Felder werden geleert</translation>
+        <translation>Aufbau: Angeklickte Felder werden geleert</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Step forward one move</source>
-        <translation>Einen Zug vorwärts</translation>
+        <translation>Einen Zug vorwärts gehen</translation>
     </message>
     <message>
         <source>Last position</source>
@@ -246,31 +246,31 @@
     </message>
     <message>
         <source>You have no legal move: let the computer move again</source>
-        <translation>Du hast keinen Zug: der Computer zieht noch einmal</translation>
+        <translation>Du hast keinen möglichen Zug: Der Computer zieht noch einmal</translation>
     </message>
     <message>
         <source>Computer thinking</source>
-        <translation>Computer denkt nach</translation>
+        <translation>Der Computer denkt nach</translation>
     </message>
     <message>
         <source>How far the computer&apos;s search has got</source>
-        <translation>Wie weit die Suche des Computers ist</translation>
+        <translation>Fortschritt der Suche des Computers</translation>
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>Computer nimmt Weiß</translation>
+        <translation>Computer spielt Weiß</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
-        <translation>Aufbau beenden; der Computer zieht zuerst mit den hellen Steinen</translation>
+        <translation>Aufbau beenden; der Computer zieht zuerst mit Weiß</translation>
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>Computer nimmt Schwarz</translation>
+        <translation>Computer spielt Schwarz</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
-        <translation>Aufbau beenden; der Computer zieht zuerst mit den dunklen Steinen</translation>
+        <translation>Aufbau beenden; der Computer zieht zuerst mit Schwarz</translation>
     </message>
     <message>
         <source>Copy the game</source>
@@ -286,16 +286,16 @@
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation>Zeigt die Versionsinformation an.</translation>
+        <translation>Zeigt die Versionsinformationen an.</translation>
     </message>
     <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
-        <translation>Othello (Reversi) gegen den Computer, in sechs Spielstufen.</translation>
+        <translation>Othello (Reversi) gegen den Computer, in sechs Spielstärken.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
         <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
-        <translation>Eine Partie zum Öffnen: eine Zugfolge oder ein Brett als Text.</translation>
+        <translation>Eine Partie zum Öffnen: eine Zugfolge oder ein Stellungstext.</translation>
     </message>
     <message>
         <source>The text is empty: there is no game in it.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
-        <translation>Der Text ist weder eine Zugfolge (wie f5d6c3) noch ein Brett als Text (64 Felder aus X, O oder -, ein Leerzeichen und X oder O für die Seite am Zug).</translation>
+        <translation>Der Text ist weder eine Zugfolge (wie f5d6c3) noch ein Stellungstext (64 Felder aus X, O oder -, ein Leerzeichen und X oder O für die Seite am Zug).</translation>
     </message>
     <message>
         <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
@@ -322,42 +322,59 @@
     <message>
         <source>dark (X)</source>
         <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
-        <translation>die dunkle Seite (X)</translation>
+        <translation>Schwarz (X)</translation>
     </message>
     <message>
         <source>light (O)</source>
-        <translation>die helle Seite (O)</translation>
+        <translation>Weiß (O)</translation>
     </message>
     <message>
         <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Ein Brett als Text hat 64 Felder und dann die Seite am Zug; dieser hat %1 Zeichen.</translation>
+        <translation>Ein Stellungstext hat 64 Felder und dann die Seite am Zug; dieser hat %1 Zeichen.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
-        <translation>Das Brett im Text sagt nicht, wer am Zug ist: Füge ein Leerzeichen und X oder O an.</translation>
+        <translation>Der Stellungstext sagt nicht, wer am Zug ist: Füge ein Leerzeichen und X oder O an.</translation>
     </message>
     <message>
         <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
         <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
-        <translation>Feld %1 des Bretts im Text ist „%2“: Ein Feld ist X, O oder -.</translation>
+        <translation>Feld %1 des Stellungstexts ist „%2“: Ein Feld ist X, O oder -.</translation>
     </message>
     <message>
         <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
-        <translation>Das Brett im Text endet auf „%1“: Die Seite am Zug ist X oder O.</translation>
+        <translation>Der Stellungstext endet auf „%1“: Die Seite am Zug ist X oder O.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Kann %1 nicht lesen: %2.</translation>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 ist zu lang für eine Partie.</translation>
+        <translation>Die Datei %1 ist zu groß für eine Partie.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>
-        <translation>Hier braucht es eine Zugfolge, kein Brett als Text.</translation>
+        <translation>Hier wird eine Zugfolge gebraucht, kein Stellungstext.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
+        <translation>Aufruf: %1 [Optionen] [file]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ zeigt weitere Informationen.</translation>
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>

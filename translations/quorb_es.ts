@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Show moves</source>
-        <translation>Mostrar jugadas</translation>
+        <translation>Mostrar jugadas posibles</translation>
     </message>
     <message>
         <source>Invert discs</source>
-        <translation>Invertir fichas</translation>
+        <translation>Invertir fichas iniciales</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -105,7 +105,7 @@
     <message>
         <source>quorb wins </source>
         <extracomment>The result line; quorb is the computer. The blanks need not stay.</extracomment>
-        <translation>gana quorb</translation>
+        <translation>ha ganado quorb</translation>
     </message>
     <message>
         <source>you win    </source>
@@ -134,19 +134,19 @@
     </message>
     <message>
         <source>your light disc</source>
-        <translation>tu ficha clara</translation>
+        <translation>tu ficha blanca</translation>
     </message>
     <message>
         <source>your dark disc</source>
-        <translation>tu ficha oscura</translation>
+        <translation>tu ficha negra</translation>
     </message>
     <message>
         <source>the computer&apos;s light disc</source>
-        <translation>ficha clara del ordenador</translation>
+        <translation>ficha blanca del ordenador</translation>
     </message>
     <message>
         <source>the computer&apos;s dark disc</source>
-        <translation>ficha oscura del ordenador</translation>
+        <translation>ficha negra del ordenador</translation>
     </message>
     <message>
         <source>empty</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>El ordenador ha jugado %1.</translation>
+        <translation>El ordenador ha jugado en %1.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
@@ -174,19 +174,19 @@
     </message>
     <message>
         <source>Light disc</source>
-        <translation>Ficha clara</translation>
+        <translation>Ficha blanca</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Preparación: las casillas pulsadas reciben una ficha clara</translation>
+        <translation>Preparación: las casillas pulsadas reciben una ficha blanca</translation>
     </message>
     <message>
         <source>Dark disc</source>
-        <translation>Ficha oscura</translation>
+        <translation>Ficha negra</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Preparación: las casillas pulsadas reciben una ficha oscura</translation>
+        <translation>Preparación: las casillas pulsadas reciben una ficha negra</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -246,31 +246,31 @@
     </message>
     <message>
         <source>You have no legal move: let the computer move again</source>
-        <translation>No tienes jugada: el ordenador vuelve a jugar</translation>
+        <translation>No tienes ninguna jugada posible: el ordenador vuelve a jugar</translation>
     </message>
     <message>
         <source>Computer thinking</source>
-        <translation>El ordenador piensa</translation>
+        <translation>El ordenador está pensando</translation>
     </message>
     <message>
         <source>How far the computer&apos;s search has got</source>
-        <translation>Cuánto ha avanzado la búsqueda del ordenador</translation>
+        <translation>Progreso de la búsqueda del ordenador</translation>
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>El ordenador toma blancas</translation>
+        <translation>El ordenador juega con blancas</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
-        <translation>Salir de la preparación; el ordenador juega primero con las fichas claras</translation>
+        <translation>Salir de la preparación; el ordenador empieza con blancas</translation>
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>El ordenador toma negras</translation>
+        <translation>El ordenador juega con negras</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
-        <translation>Salir de la preparación; el ordenador juega primero con las fichas oscuras</translation>
+        <translation>Salir de la preparación; el ordenador empieza con negras</translation>
     </message>
     <message>
         <source>Copy the game</source>
@@ -295,7 +295,7 @@
     <message>
         <source>A game to open: a transcript or a board text.</source>
         <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
-        <translation>Una partida para abrir: una secuencia de jugadas o un tablero en texto.</translation>
+        <translation>Una partida para abrir: una secuencia de jugadas o un texto de posición.</translation>
     </message>
     <message>
         <source>The text is empty: there is no game in it.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
-        <translation>El texto no es ni una secuencia de jugadas (como f5d6c3) ni un tablero en texto (64 casillas de X, O o -, un espacio y X u O para el bando que juega).</translation>
+        <translation>El texto no es ni una secuencia de jugadas (como f5d6c3) ni un texto de posición (64 casillas de X, O o -, un espacio y X u O para el bando al que le toca jugar).</translation>
     </message>
     <message>
         <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
@@ -322,28 +322,28 @@
     <message>
         <source>dark (X)</source>
         <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
-        <translation>las oscuras (X)</translation>
+        <translation>las negras (X)</translation>
     </message>
     <message>
         <source>light (O)</source>
-        <translation>las claras (O)</translation>
+        <translation>las blancas (O)</translation>
     </message>
     <message>
         <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un tablero en texto tiene 64 casillas y luego el bando que juega; este tiene %1 caracteres.</translation>
+        <translation>Un texto de posición tiene 64 casillas y luego el bando al que le toca jugar; este tiene %1 caracteres.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
-        <translation>El tablero en texto no dice a quién le toca: añade un espacio y X u O.</translation>
+        <translation>El texto de posición no dice a quién le toca jugar: añade un espacio y X u O.</translation>
     </message>
     <message>
         <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
         <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
-        <translation>La casilla %1 del tablero en texto es «%2»: una casilla es X, O o -.</translation>
+        <translation>La casilla %1 del texto de posición es «%2»: una casilla es X, O o -.</translation>
     </message>
     <message>
         <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
-        <translation>El tablero en texto termina en «%1»: el bando que juega es X u O.</translation>
+        <translation>El texto de posición termina en «%1»: el bando al que le toca jugar es X u O.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -353,11 +353,28 @@
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 es demasiado largo para contener una partida.</translation>
+        <translation>El archivo %1 es demasiado grande para contener una partida.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>
-        <translation>Hace falta una secuencia de jugadas, no un tablero en texto.</translation>
+        <translation>Hace falta una secuencia de jugadas, no un texto de posición.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
+        <translation>Uso: %1 [opciones] [file]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Prueba «%1 --help» para más información.</translation>
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>

@@ -35,11 +35,11 @@
     </message>
     <message>
         <source>Show moves</source>
-        <translation>Montrer les coups</translation>
+        <translation>Afficher les coups possibles</translation>
     </message>
     <message>
         <source>Invert discs</source>
-        <translation>Inverser les pions</translation>
+        <translation>Inverser les pions de départ</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -113,15 +113,15 @@
     </message>
     <message>
         <source>it&apos;s a draw</source>
-        <translation>match nul</translation>
+        <translation>partie nulle</translation>
     </message>
     <message>
         <source>by the Quorb team</source>
-        <translation>par l&apos;équipe Quorb</translation>
+        <translation>par l’équipe Quorb</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
+        <translation>Impossible d’écrire dans %1</translation>
     </message>
     <message>
         <source>version %1         06.2002</source>
@@ -134,19 +134,19 @@
     </message>
     <message>
         <source>your light disc</source>
-        <translation>votre pion clair</translation>
+        <translation>votre pion blanc</translation>
     </message>
     <message>
         <source>your dark disc</source>
-        <translation>votre pion foncé</translation>
+        <translation>votre pion noir</translation>
     </message>
     <message>
         <source>the computer&apos;s light disc</source>
-        <translation>pion clair de l&apos;ordinateur</translation>
+        <translation>pion blanc de l’ordinateur</translation>
     </message>
     <message>
         <source>the computer&apos;s dark disc</source>
-        <translation>pion foncé de l&apos;ordinateur</translation>
+        <translation>pion noir de l’ordinateur</translation>
     </message>
     <message>
         <source>empty</source>
@@ -162,31 +162,31 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>L&apos;ordinateur a joué %1.</translation>
+        <translation>L’ordinateur a joué %1.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
-        <translation>L&apos;ordinateur a passé.</translation>
+        <translation>L’ordinateur a passé son tour.</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation>Plateau</translation>
+        <translation>Othellier</translation>
     </message>
     <message>
         <source>Light disc</source>
-        <translation>Pion clair</translation>
+        <translation>Pion blanc</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Composition : les cases cliquées reçoivent un pion clair</translation>
+        <translation>Composition&#x202f;: les cases cliquées reçoivent un pion blanc</translation>
     </message>
     <message>
         <source>Dark disc</source>
-        <translation>Pion foncé</translation>
+        <translation>Pion noir</translation>
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Composition : les cases cliquées reçoivent un pion foncé</translation>
+        <translation>Composition&#x202f;: les cases cliquées reçoivent un pion noir</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -194,19 +194,19 @@
     </message>
     <message>
         <source>Setup: pressed cells are emptied</source>
-        <translation>Composition : les cases cliquées sont vidées</translation>
+        <translation>Composition&#x202f;: les cases cliquées sont vidées</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
-        <translation>Pions de l&apos;ordinateur : %1</translation>
+        <translation>Pions de l’ordinateur&#x202f;: %1</translation>
     </message>
     <message>
         <source>How many discs the computer has</source>
-        <translation>Le nombre de pions de l&apos;ordinateur</translation>
+        <translation>Le nombre de pions de l’ordinateur</translation>
     </message>
     <message>
         <source>Your discs: %1</source>
-        <translation>Vos pions : %1</translation>
+        <translation>Vos pions&#x202f;: %1</translation>
     </message>
     <message>
         <source>How many discs you have</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Step forward one move</source>
-        <translation>Avancer d&apos;un coup</translation>
+        <translation>Avancer d’un coup</translation>
     </message>
     <message>
         <source>Last position</source>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Mark the move the computer expects from you</source>
-        <translation>Marquer le coup que l&apos;ordinateur attend de vous</translation>
+        <translation>Marquer le coup que l’ordinateur attend de vous</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -246,31 +246,31 @@
     </message>
     <message>
         <source>You have no legal move: let the computer move again</source>
-        <translation>Vous n&apos;avez aucun coup : l&apos;ordinateur rejoue</translation>
+        <translation>Vous n’avez aucun coup possible&#x202f;: l’ordinateur rejoue</translation>
     </message>
     <message>
         <source>Computer thinking</source>
-        <translation>L&apos;ordinateur réfléchit</translation>
+        <translation>L’ordinateur réfléchit</translation>
     </message>
     <message>
         <source>How far the computer&apos;s search has got</source>
-        <translation>L&apos;avancement de la recherche de l&apos;ordinateur</translation>
+        <translation>Avancement de la recherche de l’ordinateur</translation>
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>L&apos;ordinateur prend les blancs</translation>
+        <translation>L’ordinateur prend les blancs</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
-        <translation>Quitter la composition ; l&apos;ordinateur joue en premier avec les pions clairs</translation>
+        <translation>Quitter la composition&#x202f;; l’ordinateur joue en premier avec les blancs</translation>
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>L&apos;ordinateur prend les noirs</translation>
+        <translation>L’ordinateur prend les noirs</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
-        <translation>Quitter la composition ; l&apos;ordinateur joue en premier avec les pions foncés</translation>
+        <translation>Quitter la composition&#x202f;; l’ordinateur joue en premier avec les noirs</translation>
     </message>
     <message>
         <source>Copy the game</source>
@@ -290,25 +290,25 @@
     </message>
     <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
-        <translation>Othello (Reversi) contre l’ordinateur, en six niveaux.</translation>
+        <translation>Othello (Reversi) contre l’ordinateur, sur six niveaux.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
         <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
-        <translation>Une partie à ouvrir : une suite de coups ou un plateau en texte.</translation>
+        <translation>Une partie à ouvrir&#x202f;: une suite de coups ou un texte de position.</translation>
     </message>
     <message>
         <source>The text is empty: there is no game in it.</source>
-        <translation>Le texte est vide : il ne contient aucune partie.</translation>
+        <translation>Le texte est vide&#x202f;: il ne contient aucune partie.</translation>
     </message>
     <message>
         <source>The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of X, O or -, a space, and X or O for the side to move).</source>
-        <translation>Le texte n’est ni une suite de coups (comme f5d6c3) ni un plateau en texte (64 cases faites de X, O ou -, une espace, puis X ou O pour le camp qui joue).</translation>
+        <translation>Le texte n’est ni une suite de coups (comme f5d6c3) ni un texte de position (64 cases faites de X, O ou -, une espace, puis X ou O pour le camp au trait).</translation>
     </message>
     <message>
         <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
         <extracomment>%1 is the move&apos;s number, %2 what was written for it.</extracomment>
-        <translation>Le coup %1, « %2 », n’est pas une case : les colonnes vont de a à h et les rangées de 1 à 8.</translation>
+        <translation>Le coup %1, «&#x202f;%2&#x202f;», n’est pas une case&#x202f;: les colonnes vont de a à h et les rangées de 1 à 8.</translation>
     </message>
     <message>
         <source>Move %1, %2, is illegal for %3.</source>
@@ -317,47 +317,64 @@
     </message>
     <message>
         <source>Move %1, %2, comes after the end of the game: neither side can move.</source>
-        <translation>Le coup %1, %2, vient après la fin de la partie : aucun camp ne peut plus jouer.</translation>
+        <translation>Le coup %1, %2, vient après la fin de la partie&#x202f;: aucun camp ne peut plus jouer.</translation>
     </message>
     <message>
         <source>dark (X)</source>
         <extracomment>The side to move, in &quot;Move %1, %2, is illegal for %3.&quot;</extracomment>
-        <translation>les foncés (X)</translation>
+        <translation>Noir (X)</translation>
     </message>
     <message>
         <source>light (O)</source>
-        <translation>les clairs (O)</translation>
+        <translation>Blanc (O)</translation>
     </message>
     <message>
         <source>A board text has 64 cells and then the side to move; this one has %1 characters.</source>
-        <translation>Un plateau en texte a 64 cases puis le camp qui joue ; celui-ci a %1 caractères.</translation>
+        <translation>Un texte de position a 64 cases puis le camp au trait&#x202f;; celui-ci a %1 caractères.</translation>
     </message>
     <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
-        <translation>Le plateau en texte ne dit pas qui doit jouer : ajoutez une espace et X ou O.</translation>
+        <translation>Le texte de position n’indique pas qui a le trait&#x202f;: ajoutez une espace et X ou O.</translation>
     </message>
     <message>
         <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
         <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
-        <translation>La case %1 du plateau en texte est « %2 » : une case est X, O ou -.</translation>
+        <translation>La case %1 du texte de position est «&#x202f;%2&#x202f;»&#x202f;: une case est X, O ou -.</translation>
     </message>
     <message>
         <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
-        <translation>Le plateau en texte se termine par « %1 » : le camp qui joue est X ou O.</translation>
+        <translation>Le texte de position se termine par «&#x202f;%1&#x202f;»&#x202f;: le camp au trait est X ou O.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>Impossible de lire %1 : %2.</translation>
+        <translation>Impossible de lire %1&#x202f;: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path.</extracomment>
-        <translation>%1 est trop long pour contenir une partie.</translation>
+        <translation>Le fichier %1 est trop volumineux pour contenir une partie.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>
-        <translation>Il faut une suite de coups, pas un plateau en texte.</translation>
+        <translation>Il faut une suite de coups, pas un texte de position.</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options] [file]</source>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
+        <translation>Utilisation&#x202f;: %1 [options] [file]</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#x202f;%1 --help&#x202f;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>

@@ -2,14 +2,16 @@
 # `cmake --install` into a fresh prefix: exactly the files a user needs, a
 # desktop entry that starts the installed game, and metadata and manual pages
 # that Debian's own checkers pass without a warning.
-# Usage: install_test.sh BUILD-DIR APP-ID VERSION
+# Usage: install_test.sh BUILD-DIR APP-ID VERSION SOURCE-DIR
 set -euo pipefail
 build=$1
 id=$2
 version=$3
+source=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/expected_files.sh"
-for tool in appstreamcli desktop-file-validate man lexgrog; do
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in appstreamcli desktop-file-validate man lexgrog msgfmt; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 
@@ -35,9 +37,44 @@ if grep -E '^ *[EWI]: ' <<<"$report" >&2; then
     echo "FAIL: appstreamcli found the above" >&2
     exit 1
 fi
-newest=$(grep -o '<release version="[^"]*"' "$prefix/share/metainfo/$id.metainfo.xml" |
-    head -n 1 | cut -d'"' -f2)
-[ "$newest" = "$version" ] || { echo "FAIL: newest release $newest, program $version" >&2; exit 1; }
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] || fail "newest release $newest, program $version"
+# Dated as the package's changelog dates it.
+released=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f4)
+changed=$(date -u -d "$(sed -n 's/^ -- .*  //p' "$source/packaging/debian/changelog" | head -n 1)" +%F)
+[ "$released" = "$changed" ] || fail "release dated $released, changelog $changed"
+
+# Licensed, and no link to a place that does not exist.
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the metainfo names no GPL-3.0-or-later"
+grep -Eq '<metadata_license>(FSFAP|CC0-1.0)</metadata_license>' "$metainfo" ||
+    fail "the metainfo's own licence is missing"
+if grep -rn 'example\.org' "$prefix/share/metainfo" "$prefix/share/applications"; then
+    fail "a placeholder link is installed"
+fi
+
+# Every language of po/ in the summary, each paragraph and item of the
+# description, and the entry's generic name, comment and keywords.
+english=$(grep -Ec '<(summary|p|li)>' "$metainfo")
+while read -r lang; do
+    got=$(grep -Ec "<(summary|p|li) xml:lang=\"$lang\">" "$metainfo")
+    [ "$got" = "$english" ] || fail "$lang: $got of $english metainfo texts translated"
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$entry" || fail "$lang: no $key in the entry"
+    done
+done <"$source/po/LINGUAS"
+
+# With a home page and a screenshot, as a build for a site would name them:
+# valid, and the caption translated too.
+cmake -DKIND=xml -DSOURCE="$source/data/org.quorb.Quorb.metainfo.xml" -DOUTPUT="$work/site.metainfo.xml" \
+    -DAPP_ID="$id" -DHOMEPAGE=https://quorb.test/ -DSCREENSHOT_URL=https://quorb.test/s.png \
+    -DPO_DIR="$source/po" -DMSGFMT="$(command -v msgfmt)" -P "$source/data/translate.cmake"
+report=$(appstreamcli validate --no-net "$work/site.metainfo.xml" 2>&1) || fail "appstreamcli: $report"
+grep -q '<url type="homepage">https://quorb.test/</url>' "$work/site.metainfo.xml" || fail "no home page"
+while read -r lang; do
+    grep -q "<caption xml:lang=\"$lang\">" "$work/site.metainfo.xml" || fail "$lang: no caption"
+done <"$source/po/LINGUAS"
 
 for page in "$prefix"/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \

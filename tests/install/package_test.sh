@@ -31,6 +31,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Found by dpkg-shlibdeps in the programs, not written down by us.
 grep -q 'libqt6widgets6 (>=' <<<"$(field Depends)" ||
     { echo "FAIL: depends: $(field Depends)" >&2; exit 1; }
+# Qt's own words in the window (key names, dialog buttons) come translated.
+grep -qw 'qt6-translations-l10n' <<<"$(field Recommends)" ||
+    { echo "FAIL: recommends: $(field Recommends)" >&2; exit 1; }
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -39,8 +42,21 @@ same_files "$root" "$( (expected_files "$id" games; echo share/doc/quorb/changel
 grep -qx 'Exec=/usr/games/quorb' "$root/usr/share/applications/$id.desktop" ||
     { echo "FAIL: the entry does not start /usr/games/quorb" >&2; exit 1; }
 
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+# The copyright file in Debian's machine-readable format, GPL 3 or later
+# pointing at the licence text every Debian system has.
+copyright=$root/usr/share/doc/quorb/copyright
+for line in '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+    '^Files: \*$' '^Copyright: [0-9]{4} ' '^License: GPL-3\+$' '/usr/share/common-licenses/GPL-3'; do
+    grep -Eq "$line" "$copyright" || { echo "FAIL: copyright lacks /$line/" >&2; exit 1; }
+done
+
+# Not even a note of lintian's about the copyright file.
+lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; echo "FAIL: lintian" >&2; exit 1; }
+if grep -i 'copyright' "$work/lintian.log" >&2; then
+    echo "FAIL: lintian about the copyright file" >&2
+    exit 1
+fi
 
 # The unpacked game in a real X server: a move, its answer, a clean close.
 bash "$smoke" "$root/usr/games/quorb" "$x11_close"

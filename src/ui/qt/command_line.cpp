@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <functional>
 #include <memory>
 
 #include "quorb_version.h"
@@ -32,6 +33,43 @@ QCommandLineOption versionOption() {
             translated(QT_TRANSLATE_NOOP("Quorb", "Displays version information."))};
 }
 
+// What `make` returns in the language the window would speak. A window-less
+// application is enough, and needs no display; the usage line of --help names
+// the program as it knows it.
+QString inDesktopLanguage(const QStringList& arguments, const QString& program,
+                          const std::function<QString()>& make) {
+    int argc = 1;
+    QByteArray name = arguments.value(0, program).toLocal8Bit();
+    char* argv[] = {name.data(), nullptr};
+    std::unique_ptr<QCoreApplication> core;
+    if (!QCoreApplication::instance()) core = std::make_unique<QCoreApplication>(argc, argv);
+    if (core) installDesktopLanguage(*core);
+    const QString text = make();
+    if (core) installTranslation(*core, {});
+    return text;
+}
+
+// The usage error for options that neither the game nor Qt knows.
+QString unknownOptionsText(const QString& program, const QStringList& unknown) {
+    const QString what =
+        unknown.size() == 1
+            ? translated(QT_TRANSLATE_NOOP("Quorb", "Unknown option '%1'.")).arg(unknown.first())
+            : translated(QT_TRANSLATE_NOOP("Quorb", "Unknown options: %1."))
+                  .arg(unknown.join(", "));
+    //: %1 is the program's name; "[file]" stays as it is.
+    const QString usage = translated(QT_TRANSLATE_NOOP("Quorb", "Usage: %1 [options] [file]"));
+    const QString more =
+        translated(QT_TRANSLATE_NOOP("Quorb", "Try '%1 --help' for more information."));
+    // All at once, so a "%1" in an option's name stays as it is.
+    return QString("%1: %2\n%3\n%4\n").arg(program, what, usage.arg(program), more.arg(program));
+}
+
+QString helpText() {
+    QCommandLineParser help;
+    describeOptions(help);
+    return help.helpText();
+}
+
 } // namespace
 
 void describeOptions(QCommandLineParser& parser) {
@@ -57,31 +95,13 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         QStringList unknown = parser.unknownOptionNames();
         unknown.removeIf(isQtOption);
         if (!unknown.isEmpty()) {
-            const QString what =
-                unknown.size() == 1 ? "Unknown option '%1'." : "Unknown options: %1.";
-            return {
-                2,
-                {},
-                QString(
-                    "%1: %2\nUsage: %1 [options] [file]\nTry '%1 --help' for more information.\n")
-                    .arg(program, what.arg(unknown.join(", ")))};
+            return {2, {}, inDesktopLanguage(arguments, program, [&] {
+                        return unknownOptionsText(program, unknown);
+                    })};
         }
     }
     if (parser.isSet(helpOption())) {
-        // The usage line names the program as QCoreApplication knows it;
-        // a window-less one is enough, and needs no display.
-        int argc = 1;
-        QByteArray name = arguments.value(0, program).toLocal8Bit();
-        char* argv[] = {name.data(), nullptr};
-        std::unique_ptr<QCoreApplication> core;
-        if (!QCoreApplication::instance()) core = std::make_unique<QCoreApplication>(argc, argv);
-        // The help in the language the window would speak.
-        if (core) installDesktopLanguage(*core);
-        QCommandLineParser help;
-        describeOptions(help);
-        QString text = help.helpText();
-        if (core) installTranslation(*core, {});
-        return {0, text, {}};
+        return {0, inDesktopLanguage(arguments, program, helpText), {}};
     }
     // The program's own name, whatever the file is called.
     if (parser.isSet(versionOption())) return {0, "quorb " QUORB_VERSION "\n", {}};

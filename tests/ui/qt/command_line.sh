@@ -11,11 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 
-# check ARGS EXIT-CODE STDOUT-PATTERN STDERR-PATTERN (grep -E; '^$' for empty)
+# check ARGS EXIT-CODE STDOUT-PATTERN STDERR-PATTERN [LANGUAGE]
+# (grep -E; '^$' for empty); with LANGUAGE, on a desktop in that language.
 check() {
-    local args=$1 code=$2 out=$3 err=$4 status=0
+    local args=$1 code=$2 out=$3 err=$4 language=${5:-} status=0
+    local locale=()
+    [ -z "$language" ] || locale=(-u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE="$language")
     # shellcheck disable=SC2086
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${locale[@]}" \
+        XDG_CONFIG_HOME="$work/config" \
         timeout 20 "$quorb" $args >"$work/out" 2>"$work/err" || status=$?
     local why=''
     [ "$status" -eq "$code" ] || why+=" exit code $status, not $code;"
@@ -29,7 +33,7 @@ check() {
         sed 's/^/  err: /' "$work/err" >&2
         failed=1
     else
-        echo "ok: quorb $args"
+        echo "ok: ${language:+LANGUAGE=$language }quorb $args"
     fi
 }
 
@@ -44,18 +48,11 @@ check "--bogus" 2 '^$' "^quorb: Unknown option 'bogus'\.$"
 check "--help -x" 2 '^$' "^Try 'quorb --help' for more information\.$"
 check "-hv" 2 '^$' "Unknown option 'hv'"
 
-# --help speaks the desktop's language, as the window does.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES \
-    XDG_CONFIG_HOME="$work/config" LANG=C.UTF-8 LANGUAGE=de \
-    timeout 20 "$quorb" --help >"$work/out" 2>"$work/err" || status=$?
-if [ "$status" -eq 0 ] && grep -q '^Othello (Reversi) gegen den Computer' "$work/out" \
-    && grep -q 'Versionsinformation' "$work/out" && ! [ -s "$work/err" ]; then
-    echo "ok: LANGUAGE=de quorb --help"
-else
-    echo "FAIL: LANGUAGE=de quorb --help: exit code $status, or not in German" >&2
-    sed 's/^/  out: /' "$work/out" >&2
-    sed 's/^/  err: /' "$work/err" >&2
-    failed=1
-fi
+# --help and the usage error speak the desktop's language, as the window does.
+check "--help" 0 '^Othello \(Reversi\) gegen den Computer' '^$' de
+check "--help" 0 'Versionsinformation' '^$' de
+check "--bogus" 2 '^$' '^quorb: Unbekannte Option „bogus“\.$' de
+# The French quotes hold narrow no-break spaces.
+check "--bogus" 2 '^$' '^Essayez « quorb --help » pour plus d’informations\.$' fr
+check "-x -y" 2 '^$' '^quorb: Opciones desconocidas: x, y\.$' es
 exit "$failed"

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <set>
 
 #include "fixture.h"
@@ -275,6 +276,94 @@ TEST_P(LanguageTest, BadPasteShowsTheTranslatedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(shipped()),
                          [](const auto& info) { return info.param; });
+
+// Every translated text of a language, from its catalogue and from the
+// desktop entry's and metainfo's po file.
+QStringList translationsOf(const QString& language) {
+    QStringList texts;
+    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(language));
+    if (!ts.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&ts);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation") {
+            texts << xml.readElementText();
+        }
+    }
+    QFile po(QString(QUORB_SOURCE_DIR "/po/%1.po").arg(language));
+    if (!po.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    // msgstr "..." and its continuation lines; the header's is skipped.
+    QString current;
+    bool inside = false;
+    bool header = true;
+    for (const QString& line : QString::fromUtf8(po.readAll()).split('\n')) {
+        const bool quoted = line.startsWith('"');
+        if (line.startsWith("msgstr ") || (inside && quoted)) {
+            inside = true;
+            current += line.mid(line.indexOf('"') + 1).chopped(1).replace("\\\"", "\"");
+            continue;
+        }
+        if (inside && !header) texts << current;
+        if (inside) header = false;
+        inside = false;
+        current.clear();
+    }
+    if (inside) texts << current;
+    return texts;
+}
+
+struct Typography {
+    const char* language;
+    const char* quotes; // the opening and closing quotation marks
+};
+
+void PrintTo(const Typography& t, std::ostream* out) {
+    *out << t.language;
+}
+
+// One apostrophe and one kind of quotation mark per language, and in French
+// one kind of no-break space, the narrow one, wherever French puts a space
+// before : ; ! ? and inside guillemets.
+class Typeset : public ::testing::TestWithParam<Typography> {};
+
+TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
+    const Typography& t = GetParam();
+    const QStringList texts = translationsOf(t.language);
+    ASSERT_GT(texts.size(), 90) << "catalogue or po file not read";
+    const QString quotes = QString::fromUtf8(t.quotes);
+    static const QString foreign = QString::fromUtf8("\u201e\u201c\u00ab\u00bb");
+    for (const QString& text : texts) {
+        const std::string shown = text.toStdString();
+        EXPECT_FALSE(text.contains('\'')) << "typewriter apostrophe in: " << shown;
+        EXPECT_FALSE(text.contains('"')) << "typewriter quotes in: " << shown;
+        for (QChar c : foreign) {
+            if (!quotes.contains(c)) {
+                EXPECT_FALSE(text.contains(c)) << "other quotes in: " << shown;
+            }
+        }
+        if (QString(t.language) != "fr") continue;
+        EXPECT_FALSE(text.contains(QChar(0x00a0))) << "wide no-break space in: " << shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            // Punctuation in prose, not the separators of a keyword list.
+            const bool prose =
+                i + 1 == text.size() ? (c == '!' || c == '?') : text.at(i + 1).isSpace();
+            if ((prose && QString(":;!?").contains(c)) || c == QChar(0x00bb)) {
+                EXPECT_TRUE(i > 0 && text.at(i - 1) == QChar(0x202f))
+                    << "no narrow no-break space before " << c.toLatin1() << " in: " << shown;
+            }
+            if (c == QChar(0x00ab)) {
+                EXPECT_TRUE(i + 1 < text.size() && text.at(i + 1) == QChar(0x202f))
+                    << "no narrow no-break space after the guillemet in: " << shown;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Typeset,
+                         ::testing::Values(Typography{"de", "\u201e\u201c"},
+                                           Typography{"es", "\u00ab\u00bb"},
+                                           Typography{"fr", "\u00ab\u00bb"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 // The messages the translation tools see are the ones the game makes.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
