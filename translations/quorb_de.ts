@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>
-        <translation>Der Computer hat %1 gespielt und %2 umgedreht.</translation>
+        <translation>Der Computer hat auf %1 gesetzt und %2 umgedreht.</translation>
     </message>
     <message>
         <source>You win %1 to %2.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
-        <translation>Du hast keinen gültigen Zug: drücke %1, um zu passen.</translation>
+        <translation>Du hast keinen möglichen Zug: Drücke %1, um zu passen.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>New game. You play dark.</source>
-        <translation>Neues Spiel. Du spielst die dunklen Steine.</translation>
+        <translation>Neues Spiel. Du spielst Schwarz.</translation>
     </message>
     <message>
         <source>This is the first position.</source>

@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>
-        <translation>El ordenador ha jugado %1 y ha volteado %2.</translation>
+        <translation>El ordenador ha jugado en %1 y ha volteado %2.</translation>
     </message>
     <message>
         <source>You win %1 to %2.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
-        <translation>No tienes ninguna jugada válida: pulsa %1 para pasar.</translation>
+        <translation>No tienes ninguna jugada posible: pulsa %1 para pasar.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>New game. You play dark.</source>
-        <translation>Nueva partida. Juegas con las fichas oscuras.</translation>
+        <translation>Nueva partida. Juegas con las negras.</translation>
     </message>
     <message>
         <source>This is the first position.</source>

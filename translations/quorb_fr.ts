@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
-        <translation>Vous n’avez aucun coup possible : appuyez sur %1 pour passer.</translation>
+        <translation>Vous n’avez aucun coup possible&#x202f;: appuyez sur %1 pour passer.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>New game. You play dark.</source>
-        <translation>Nouvelle partie. Vous jouez les pions foncés.</translation>
+        <translation>Nouvelle partie. Vous jouez les noirs.</translation>
     </message>
     <message>
         <source>This is the first position.</source>
@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Hint: %1.</source>
-        <translation>Conseil : %1.</translation>
+        <translation>Indice&#x202f;: %1.</translation>
     </message>
 </context>
 </TS>
