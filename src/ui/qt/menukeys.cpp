@@ -72,7 +72,8 @@ class MenuBarKeys : public QObject {
 
   private:
     // Makes the entry `step` places from `from` the bar's active one, with
-    // its drop-down open; the ends wrap around.
+    // its drop-down open and no item chosen yet, so that a screen reader
+    // names the menu before Down reads its first item; the ends wrap around.
     void moveBy(QAction* from, int step) {
         const QList<QAction*> entries = bar->actions();
         const int n = static_cast<int>(entries.size());
@@ -81,14 +82,6 @@ class MenuBarKeys : public QObject {
         QAction* to = entries[((at + step) % n + n) % n];
         bar->setActiveAction(to);
         keyed = to->menu() ? nullptr : to;
-        // As Qt does: the drop-down opens on its first item.
-        if (QMenu* menu = to->menu()) {
-            for (QAction* item : menu->actions()) {
-                if (item->isSeparator() || !item->isEnabled() || !item->isVisible()) continue;
-                menu->setActiveAction(item);
-                break;
-            }
-        }
     }
 
     void leave() {

@@ -27,13 +27,15 @@ def fail(message):
 
 
 def wait_for(what, probe, seconds=20):
+    """Calls probe until it returns something true; fails after the
+    deadline with what (or what() when it is a function)."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         result = probe()
         if result:
             return result
         time.sleep(0.05)
-    fail(what)
+    fail(what() if callable(what) else what)
 
 
 class Speech:
@@ -68,7 +70,7 @@ class Speech:
         def heard():
             said.extend(self.fresh())
             return done(said)
-        wait_for("%s: Orca said %r" % (what, said), heard, seconds)
+        wait_for(lambda: "%s: Orca said %r" % (what, said), heard, seconds)
         print("%-10s -> %s" % (key or "", " | ".join(said)))
         return said
 

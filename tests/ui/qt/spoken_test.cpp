@@ -135,7 +135,7 @@ TEST_F(SpokenTest, EveryMenuEntryOpensByKeysAboutIncluded) {
     ASSERT_EQ(QApplication::activePopupWidget(), w.Game);
     menuKey(Qt::Key_Right);
     ASSERT_EQ(QApplication::activePopupWidget(), w.Level1);
-    EXPECT_EQ(w.Level1->activeAction(), w.Fun11);
+    EXPECT_EQ(w.Level1->activeAction(), nullptr);
     menuKey(Qt::Key_Right);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(w.MainMenu1->activeAction(), w.About1);
