@@ -6,16 +6,19 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 #include "engine/bits.h"
 #include "engine/computer.h"
 #include "engine/eval.h"
 #include "engine/fastsearch.h"
+#include "engine/position_reader.h"
 #include "engine/positions.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
 #include "tools/plain_searcher.h"
+#include "tools/tail_positions.h"
 #include "tools/turn_runner.h"
 #include "ui/quorb.h"
 
@@ -54,10 +57,11 @@ struct TurnTime {
 class BenchGame {
   public:
     BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search,
-              std::uint64_t maxnodes)
+              const BenchOptions& options)
         : rng(seed) {
         computer = search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g);
-        computer->capnodes(maxnodes);
+        computer->capnodes(options.maxnodes);
+        computer->usethreads(options.threads);
         g.st.showlegal = 1;
         g.st.hintoff = 1;
         loadlevel(g.st, level);
@@ -121,8 +125,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             for (bool computeropens : {false, true}) {
                 const std::uint64_t seed =
                     options.seed + 1000 * level + 2 * game + (computeropens ? 1 : 0);
-                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr,
-                            options.maxnodes);
+                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr, options);
                 times.insert(times.end(), b.times.begin(), b.times.end());
                 f.nodes += b.nodes;
                 fnv(f.checksum, static_cast<std::int64_t>(b.checksum));
@@ -333,10 +336,11 @@ void addcascade(HardGroup& group, FastSearch& search, GameState& s) {
 
 } // namespace
 
-std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
-                                    std::uint64_t maxnodes) {
+std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& progress) {
     static FastSearch search; // its position table is allocated once
-    search.nodes.cap = maxnodes;
+    search.nodes.cap = options.maxnodes;
+    search.threads = options.threads;
+    const std::uint64_t seed = options.seed;
     static GameState s;
     std::vector<HardFigures> out;
 
@@ -443,6 +447,24 @@ std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
         progress << "hard: sparse boards done" << std::endl;
         out.push_back(group.done());
     }
+
+    // The slowest turns of random play at every level.
+    {
+        HardGroup group("random play, slowest");
+        std::istringstream text(kTailPositions);
+        PositionReader reader(text);
+        for (ParsedPosition p; reader.next(p);) {
+            if (!p.error.empty()) {
+                progress << "hard: a tail position is refused: " << p.error << std::endl;
+                continue;
+            }
+            s = GameState{};
+            setposition(s, p.position);
+            group.add(s, searchtimed(search, s));
+        }
+        progress << "hard: slowest of random play done" << std::endl;
+        out.push_back(group.done());
+    }
     return out;
 }
 
@@ -459,6 +481,72 @@ void writehard(std::ostream& out, const std::vector<HardFigures>& figures) {
     }
     for (const HardFigures& f : figures)
         out << "\n# slowest of " << f.group << "\n" << f.worstinput;
+}
+
+namespace {
+
+// One line of a side-by-side table: a level or a group.
+struct Row {
+    std::string name;
+    double medianms, p99ms, worstms;
+    std::uint64_t checksum; // 0 where there is none
+};
+
+struct Run {
+    std::vector<Row> rows;
+    double seconds = 0;
+};
+
+Run timedrun(const BenchOptions& options, bool hard, std::ostream& progress) {
+    Run r;
+    const auto start = std::chrono::steady_clock::now();
+    if (hard) {
+        for (const HardFigures& f : runhardset(options, progress))
+            r.rows.push_back({f.group, f.medianms, f.p99ms, f.worstms, 0});
+    } else {
+        for (const LevelFigures& f : runbench(options, progress))
+            r.rows.push_back({std::to_string(f.level), f.medianms, f.p99ms, f.worstms, f.checksum});
+    }
+    const auto stop = std::chrono::steady_clock::now();
+    r.seconds = std::chrono::duration<double>(stop - start).count();
+    return r;
+}
+
+double ratio(double two, double one) {
+    return one > 0 ? two / one : 0.0;
+}
+
+} // namespace
+
+void writethreads(std::ostream& out, BenchOptions options, bool hard, std::ostream& progress) {
+    for (int round = 1; round <= 2; ++round) {
+        options.threads = 1;
+        const Run one = timedrun(options, hard, progress);
+        options.threads = 2;
+        const Run two = timedrun(options, hard, progress);
+        out << (round > 1 ? "\n" : "") << "round " << round
+            << ": one thread against two (ratio two/one)\n"
+            << (hard ? "group:" : "level")
+            << " median_ms(1 2 ratio) p99_ms(1 2 ratio) worst_ms(1 2 ratio) checksums\n";
+        for (std::size_t i = 0; i < one.rows.size() && i < two.rows.size(); ++i) {
+            const Row& a = one.rows[i];
+            const Row& b = two.rows[i];
+            char line[360];
+            std::snprintf(line, sizeof line,
+                          "%s%s %.3f %.3f %.2f %.3f %.3f %.2f %.3f %.3f %.2f %s\n", a.name.c_str(),
+                          hard ? ":" : "", a.medianms, b.medianms, ratio(b.medianms, a.medianms),
+                          a.p99ms, b.p99ms, ratio(b.p99ms, a.p99ms), a.worstms, b.worstms,
+                          ratio(b.worstms, a.worstms),
+                          hard                       ? "-"
+                          : a.checksum == b.checksum ? "same"
+                                                     : "DIFFERENT");
+            out << line;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line, "whole run s: %.3f %.3f %.2f\n", one.seconds, two.seconds,
+                      ratio(two.seconds, one.seconds));
+        out << line << std::flush;
+    }
 }
 
 } // namespace quorb::tools

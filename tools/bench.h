@@ -17,6 +17,7 @@ struct BenchOptions {
     bool plain = false; // the plain search instead of the game's own
     // A search that would pass this many nodes throws NodeLimitReached.
     std::uint64_t maxnodes = NodeCount::kNoCap;
+    int threads = 0; // as Computer::usethreads
 };
 
 // Figures of one level over all its games.
@@ -64,10 +65,15 @@ struct HardFigures {
 // the search to ply 16, from random boards, from games in which the player
 // starves the computer of moves and from boards set up after a random game;
 // and sparse setups with many legal moves. A search that would pass
-// `maxnodes` throws NodeLimitReached.
-std::vector<HardFigures> runhardset(std::uint64_t seed, std::ostream& progress,
-                                    std::uint64_t maxnodes = NodeCount::kNoCap);
+// `options.maxnodes` throws NodeLimitReached; `options.threads` as in runbench.
+std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& progress);
 
 void writehard(std::ostream& out, const std::vector<HardFigures>& figures);
+
+// The suite (or, `hard`, the hard set) played with one thread and with two,
+// alternated one, two, one, two: per round, per level or group, the median,
+// 99th percentile and worst turn of each with the ratio two over one,
+// whether the checksums agree, and the whole run's time of each.
+void writethreads(std::ostream& out, BenchOptions options, bool hard, std::ostream& progress);
 
 } // namespace quorb::tools

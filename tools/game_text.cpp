@@ -15,7 +15,7 @@ int writegamepositions(std::istream& in, std::ostream& out, std::ostream& err, i
     // Dark is the computer's only for naming; each position names its side.
     const int dark = kComputer;
     const GameText t = readgametext(text, dark);
-    std::string problem = t.error;
+    std::string problem = errortext(t);
     if (problem.empty() && t.kind != GameText::Kind::transcript) problem = messages::kNotTranscript;
     if (!problem.empty()) {
         err << "quorb-engine: " << problem << '\n';

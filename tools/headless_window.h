@@ -13,16 +13,15 @@ class HeadlessWindow : public Window {
     std::string result;
 
     void drawImage(int, int, int) override {}
-    void setText(Control c, const std::string& text) override {
-        if (c == Control::lblover) result = text;
-    }
+    void showCount(Control, int) override {}
+    void showResult(Result r) override { result = resulttext(r); }
     void setVisible(Control, bool) override {}
     void setEnabled(Control, bool) override {}
     void setChecked(Control, bool) override {}
     bool isChecked(Control) const override { return false; }
     void setProgress(int) override {}
     void showAbout() override {}
-    void showError(const std::string&) override {}
+    void showError(const messages::Message&) override {}
 };
 
 } // namespace quorb::tools

@@ -2,6 +2,7 @@
 // the commands, the position format and the exit codes.
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/perft.h"
 #include "quorb_version.h"
 #include "tools/bench.h"
+#include "tools/busy_core.h"
 #include "tools/game_text.h"
 #include "tools/turn_runner.h"
 
@@ -21,7 +23,7 @@ using namespace quorb::tools;
 constexpr int kBadInput = 2;
 constexpr int kNodeCap = 3;
 
-constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] COMMAND
+constexpr const char* kHelp = R"(usage: quorb-engine [--max-nodes N] [--threads N] [--busy] COMMAND
 The computer player of Quorb without the window.
 
 Commands:
@@ -36,6 +38,9 @@ Commands:
                          one, side by side
   bench hard             time positions built to be slow; the slowest of each
                          group follows in the move format
+  bench threads [GAMES]  the suite with one thread and with two, alternated
+  bench threads hard     (one, two, one, two), side by side: per level or
+                         group the times of each and their ratio
   transcript [LEVEL]     read a transcript (moves such as "f5d6c3", passes
                          left out) from standard input and write the
                          positions of its game in the move format, each with
@@ -45,6 +50,10 @@ Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
                  move is given for it, see the exit status; a capped search
                  runs on one thread, so it counts the same nodes every run
+  --threads N    search with N threads, 1 or 2 (move and bench); by default
+                 two where the program may run on more than one processor
+  --busy         keep one processor busy with another process while the
+                 command runs (move and bench), as a desktop often is
   --help         show this text and exit
   --version      show the version and exit
 
@@ -88,8 +97,9 @@ Exit status:
 )";
 
 int usage(const std::string& why) {
-    std::cerr << "quorb-engine: " << why << "\nusage: quorb-engine [--max-nodes N] move | perft N "
-              << "| bench [compare] [GAMES] | bench hard "
+    std::cerr << "quorb-engine: " << why
+              << "\nusage: quorb-engine [--max-nodes N] [--threads N] [--busy] move | perft N "
+              << "| bench [compare|threads] [GAMES] | bench [threads] hard "
               << "| transcript [LEVEL]\nTry 'quorb-engine --help'.\n";
     return kBadInput;
 }
@@ -103,11 +113,13 @@ std::string capped(std::uint64_t cap) {
     return "the search would pass " + std::to_string(cap) + " nodes (--max-nodes)";
 }
 
-int move(std::uint64_t cap) {
+int move(std::uint64_t cap, int threads) {
     std::ios::sync_with_stdio(false);
     int status = 0;
     bool first = true;
     PositionReader reader(std::cin);
+    KeptSearch search;
+    search.fast.threads = threads;
     for (ParsedPosition p; reader.next(p);) {
         if (!p.error.empty()) {
             std::cerr << "quorb-engine: " << p.error << std::endl;
@@ -116,7 +128,7 @@ int move(std::uint64_t cap) {
         }
         TurnReport r;
         try {
-            r = answer(p.position, cap);
+            r = answer(p.position, search, cap);
         } catch (const NodeLimitReached&) {
             std::cerr << "quorb-engine: position from line " << p.firstline << ": " << capped(cap)
                       << "; no move given" << std::endl;
@@ -143,13 +155,19 @@ int perftcommand(const std::string& arg) {
     return 0;
 }
 
-int bench(const std::vector<std::string>& args, std::uint64_t cap) {
+int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) {
     BenchOptions options;
     options.maxnodes = cap;
+    options.threads = threads;
     std::size_t arg = 1;
     const bool compare = args.size() > arg && args[arg] == "compare";
+    const bool sidebyside = args.size() > arg && args[arg] == "threads";
+    if (compare || sidebyside) ++arg;
     const bool hard = args.size() > arg && args[arg] == "hard";
-    if (compare || hard) ++arg;
+    if (hard) ++arg;
+    if (compare && hard) return usage("bench compare takes a number of games");
+    if (sidebyside && threads != 0)
+        return usage("bench threads runs both; --threads does not apply");
     if (hard && args.size() > arg) return usage("bench hard takes no number of games");
     if (args.size() > arg + 1) return usage("too many arguments");
     if (args.size() == arg + 1 && (!tonumber(args[arg], options.games) || options.games < 1)) {
@@ -157,8 +175,12 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap) {
         return kBadInput;
     }
     try {
+        if (sidebyside) {
+            writethreads(std::cout, options, hard, std::cerr);
+            return 0;
+        }
         if (hard) {
-            writehard(std::cout, runhardset(options.seed, std::cerr, cap));
+            writehard(std::cout, runhardset(options, std::cerr));
             return 0;
         }
         const std::vector<LevelFigures> fast = runbench(options, std::cerr);
@@ -191,6 +213,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args;
     std::uint64_t cap = NodeCount::kNoCap;
     bool capgiven = false;
+    int threads = 0; // two where the program may run on more than one processor
+    bool busy = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -212,17 +236,39 @@ int main(int argc, char** argv) {
             capgiven = true;
             continue;
         }
+        if (a == "--threads" || a.starts_with("--threads=")) {
+            std::string value = a.size() > 9 ? a.substr(10) : "";
+            if (a.size() == 9) {
+                if (i + 1 == argc) return usage("--threads needs 1 or 2");
+                value = argv[++i];
+            }
+            if (!tonumber(value, threads) || threads < 1 || threads > 2)
+                return usage("--threads needs 1 or 2");
+            continue;
+        }
+        if (a == "--busy") {
+            busy = true;
+            continue;
+        }
         if (a.starts_with("--")) return usage("unknown option " + a);
         args.push_back(a);
     }
     if (args.empty()) return usage("no command");
     const std::string& command = args[0];
-    if (command == "move" && args.size() == 1) return move(cap);
+    if (busy && command != "move" && command != "bench")
+        return usage("--busy applies to move and bench");
+    // Started before any thread, and stopped whichever way the command ends.
+    std::optional<BusyCore> hog;
+    if (busy && !hog.emplace().started()) {
+        std::cerr << "quorb-engine: --busy: no processor could be kept busy\n";
+        return kBadInput;
+    }
+    if (command == "move" && args.size() == 1) return move(cap, threads);
     if (command == "perft" && args.size() == 2) {
         if (capgiven) return usage("perft does not search; --max-nodes does not apply");
         return perftcommand(args[1]);
     }
-    if (command == "bench") return bench(args, cap);
+    if (command == "bench") return bench(args, cap, threads);
     if (command == "transcript" && args.size() <= 2) {
         if (capgiven) return usage("transcript does not search; --max-nodes does not apply");
         return transcript(args);

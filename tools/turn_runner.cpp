@@ -1,7 +1,6 @@
 #include "tools/turn_runner.h"
 
 #include <chrono>
-#include <memory>
 
 namespace quorb::tools {
 
@@ -33,14 +32,15 @@ TurnReport runturn(Game& g, Computer& computer, HeadlessWindow& win) {
     return r;
 }
 
-PositionTurn::PositionTurn(const Position& p, std::uint64_t cap) {
+PositionTurn::PositionTurn(const Position& p, std::uint64_t cap, Searcher* search)
+    : computer(search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g)) {
     setposition(g.st, p);
-    computer.capnodes(cap);
+    computer->capnodes(cap);
 }
 
-TurnReport answer(const Position& p, std::uint64_t cap) {
+TurnReport answer(const Position& p, Searcher& search, std::uint64_t cap) {
     // The game state is large: on the heap, not the stack.
-    return std::make_unique<PositionTurn>(p, cap)->run();
+    return std::make_unique<PositionTurn>(p, cap, &search)->run();
 }
 
 } // namespace quorb::tools

@@ -33,6 +33,17 @@ inline int popcount(U64 b) {
     return std::popcount(b);
 }
 
+inline int lowestBit(U64 b) {
+    return std::countr_zero(b);
+}
+
+// Makes a move, or takes it back: the mover gains the cell and the flipped
+// discs, the other side loses the flipped discs.
+inline void toggle(U64& mover, U64& other, U64 flipped, U64 cell) {
+    mover ^= flipped | cell;
+    other ^= flipped;
+}
+
 // `n` steps (one unless given) in direction (dx, dy); discs that would leave
 // the board vanish.
 template <int dx, int dy, int n = 1> constexpr U64 shift(U64 b) {

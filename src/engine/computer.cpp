@@ -33,6 +33,10 @@ void Computer::capnodes(std::uint64_t cap) {
     impl->search->capnodes(cap);
 }
 
+void Computer::usethreads(int n) {
+    impl->fast.threads = n;
+}
+
 std::int32_t Computer::lastvalue() const {
     return impl->value;
 }
@@ -48,10 +52,6 @@ bool hasemptycell(const GameState& s) {
         for (int y = 1; y <= 8; ++y)
             if (s.board[cellIndex(x, y)] == kEmpty) return true;
     return false;
-}
-
-bool gameended(const GameState& s) {
-    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
 }
 
 // The search's progress, shown on the game's bar.

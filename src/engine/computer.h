@@ -38,6 +38,9 @@ class Computer {
     // NodeLimitReached out of computermove, leaving the game half-way through
     // the turn; the caller must then throw that game away.
     void capnodes(std::uint64_t cap);
+    // For tools: the game's own search uses `n` threads (1 or 2), 0 for two
+    // where the program may run on more than one processor.
+    void usethreads(int n);
 
     // Figures of the last search, for tools and tests.
     std::int32_t lastvalue() const; // plybest[1] of the last search

@@ -11,26 +11,33 @@
 // or, on a ply that walks the whole candidate list, when the move last in that
 // list is valued exactly -200.
 //
-// Where each ply goes (see PlyRule for what a ply does this turn):
-//   searchroot, ply2      plies 1 and 2, entry by entry
-//   plyValue              plies 3..16, through the position table:
-//     lastPly             a last ply: by weights (bestWeight), by the
-//                         evaluation (lastEvaluated) or by own values
-//                         (lastValued), then the pass
-//     searchMoves         a ply searched below: table or killer move first,
-//                         the rest ordered (listMoves), then the pass
-//   gainValue             a ply from which on every move is worth its gain:
-//                         negamax with disc bounds (fewEmpties, gainChild)
-//   splitMoves            searchMoves' and gainValue's moves after the first,
-//                         shared with a second thread (split.cpp)
+// Where each ply goes (see PlyRule for what a ply does this turn), by file:
+//   fastsearch.cpp       the turn's facts and ply rules (prepare)
+//   search_root.cpp      plies 1 and 2, entry by entry: searchroot, ply2,
+//                        ordered by the two-ply probe (orderTwoPly)
+//   search_weights.cpp   plies 3..16 not valued by gains (plyValue), through
+//                        the position table:
+//     lastPly            a last ply: by weights (bestWeight), by the
+//                        evaluation (lastEvaluated) or by own values
+//                        (lastValued), then the pass
+//     searchMoves        a ply searched below: table or killer move first,
+//                        the rest ordered (listMoves), then the pass
+//   search_gains.cpp     a ply from which on every move is worth its gain
+//                        (gainValue): negamax with disc bounds (fewEmpties,
+//                        gainChild)
+//   split.cpp            searchMoves' and gainValue's moves after the first,
+//                        shared with a second thread (splitMoves)
+//   position_table.h     the table of positions already searched
+//   move_order.h         the order of a ply's moves
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "engine/bits.h"
+#include "engine/move_order.h"
 #include "engine/nodecount.h"
+#include "engine/position_table.h"
 #include "engine/progress.h"
 #include "game/state.h"
 
@@ -54,9 +61,7 @@ class FastSearch {
     NodeCount nodes;
     int deepest = 0; // deepest ply the last search reached
     int shared = 0;  // plies of the last search handed to the other thread
-
-    // The position table holds 2^kKnownBits entries.
-    static constexpr int kKnownBits = 14;
+    int again = 0;   // moves of those plies this thread searched again, not to wait
 
     // Threads a search may use, 1 or 2; 0 for two where this program may
     // run on more than one processor. A capped search (nodes.cap) uses one,
@@ -66,14 +71,11 @@ class FastSearch {
   private:
     using U64 = bits::U64;
 
-    struct Entry {
-        int bit;
-        int key;
-    };
-    struct Move {
-        U64 bit, flips;
-        int value, key;
-    };
+    using Entry = order::Entry;
+    using Move = order::Move;
+
+    // The best of a ply before any move: -200, which counts as 0 above it.
+    static constexpr int kUnset = -200;
 
     // Fixed per-turn facts.
     int mn = 0;
@@ -125,43 +127,31 @@ class FastSearch {
     // Position: the computer's and the player's discs.
     U64 h = 0, p = 0;
 
-    // Bounds of ply values already searched in this turn, by position and ply.
-    struct Known {
-        U64 h, p;
-        std::uint32_t turn;
-        std::int16_t lower, upper;
-        std::uint8_t ply, size, bestbit; // size: empty cells of the position
-    };
-    std::unique_ptr<Known[]> known;
-    std::uint32_t turn = 0;
+    // Bounds of ply values already searched in this turn.
+    PositionTable table;
 
     Entry rootlist[64]{};
     Entry ply2list[64]{};
     Move moves[18][64]{}; // per ply, its moves in the order they are searched
     int killer[18]{};     // per ply, the move that last settled it, 64 for none
 
-    // A ply's moves after the first can be searched by two threads side by
-    // side, each with a search and a position table of its own (split.cpp).
+    // A ply's moves after the first can be searched by a helper thread side
+    // by side with this one, each with a search and a position table of its
+    // own (split.cpp).
     struct Split;
     struct Crew;
-    std::unique_ptr<Crew> crew; // the second thread, made for the first shared turn
-    FastSearch* mate = nullptr; // in a shared turn, the other thread's search
-    int shareUpTo = 0;          // plies up to this one, not valued by gains, are shared
+    std::unique_ptr<Crew> crew;           // the helper, made for the first turn that may share
+    Crew* partner = nullptr;              // this turn's helper, none where it runs alone
+    bool partnerPrepared = false;         // the helper has learnt this turn
+    const GameState* turnState = nullptr; // the position of this turn
+    int shareUpTo = 0;                    // plies up to this one, not valued by gains, are shared
     int shareGainsFrom = 65; // plies valued by gains with this many empty cells or more are shared
     Split* split = nullptr;  // the innermost shared ply this search works under
-    // What the other thread writes, on a cache line of its own so that the
-    // search's own data stays in this thread's cache.
-    struct alignas(64) Mailbox {
-        std::atomic<Split*> job{nullptr};   // a shared ply handed to this search
-        std::atomic<bool> idle{false};      // waiting, and may be handed a ply
-        std::atomic<std::uint32_t> bell{0}; // rung when a ply is handed over or let go
-    };
-    Mailbox box;
     void cancelled() const;
-    FastSearch* mateFor(const GameState& s);
-    void ring();
-    void await(std::uint32_t rung);
-    void shareMoves(Split& j);
+    Crew* partnerFor();
+    void partnerDone();
+    bool shareMove(Split& j, int i);
+    bool takeMoves(Split& j);
     void help(Split& j);
     bool splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count, int& best,
                     int& bestbit);
@@ -169,13 +159,17 @@ class FastSearch {
                                                 int best, bool probe);
     [[gnu::always_inline]] inline int gainMoveValue(int k, const Move& mv, int alpha, int beta,
                                                     int best, bool probe);
-    int sharedMoveValue(bool gains, int k, const Move& mv, int alpha, int beta, int best);
+    // A shared ply's move after its first, by weights or by gains.
+    int splitMoveValue(int k, const Move& mv, int alpha, int beta, int best);
+    int splitGainValue(int k, const Move& mv, int alpha, int beta, int best);
 
     void prepare(const GameState& s);
     void prepareRules(const GameState& s);
     int prospects(U64 own, U64 opp) const;
     int orderTwoPly(U64& own, U64& opp, Entry* list);
     int ply2(int parentValue, int parentBest, GameState& s);
+    bool walkPly2(bool exact, bool full, int count, int parentValue, int parentBest, GameState& s,
+                  int& best);
     int childValue(int k, int lo, int hi);
     int plyValue(int k, int alpha, int beta);
     int ownValue(int k, int bit, U64 f);
@@ -194,10 +188,13 @@ class FastSearch {
 
     // Plies valued by gains alone.
     int gainValue(int k, int alpha, int beta);
+    [[gnu::always_inline]] inline bool boundedByDiscs(int k, int alpha, int beta, U64 open,
+                                                      int& bound);
+    [[gnu::always_inline]] inline int searchGainPly(int k, int alpha, int beta, int empties);
     [[gnu::always_inline]] inline int oneCell(int k, U64 cell);
     [[gnu::always_inline]] inline int gainMove(int k, int alpha, int beta, int bit);
     [[gnu::always_inline]] inline int bestGain(int k, U64 legal, int beta);
-    [[gnu::always_inline]] inline int listGains(int k, U64 moves, int hintbit, bool order,
+    [[gnu::always_inline]] inline int listGains(int k, U64 moves, int hintbit, bool ordered,
                                                 bool toTheEnd, bool gainBound);
     [[gnu::always_inline]] inline void searchGains(int k, int alpha, int beta, int count,
                                                    bool gainBound, bool share, int& best,
@@ -205,10 +202,8 @@ class FastSearch {
     int gainChild(int k, int lo, int hi);
     int fewEmpties(int k, int alpha, int beta, U64 open);
 
-    // The table of positions already searched.
-    Known* places(int k) const;
-    Known* lookup(Known* two, int k) const;
-    void remember(Known* two, int k, int empties, int alpha, int beta, int value, int bestbit);
+    // Where the current position at ply k lies in the table.
+    PositionTable::Entry* places(int k) const { return table.places(h, p, k); }
     U64& side(int k) { return k % 2 ? h : p; }
     U64& other(int k) { return k % 2 ? p : h; }
 };

@@ -181,7 +181,7 @@ class Group {
     // Reads a board text into the rows; the problem when it is not one, else "".
     std::string boardtext(std::string_view text) {
         const GameText t = readgametext(text, kComputer);
-        if (!t.error.empty()) return t.error;
+        if (t.error) return errortext(t);
         if (t.kind != GameText::Kind::board)
             return "board takes a board text on its line or eight rows below it";
         // Whichever colour is to move is the computer's.

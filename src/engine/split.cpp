@@ -3,12 +3,15 @@
 // whatever window a move is asked in, so once its first move has not settled
 // it, the rest can be searched side by side. Each thread has a search and a
 // position table of its own; they share only the ply's best so far and
-// whether it is settled. Every move, hint and noted reply is the one thread's;
-// only the count of nodes differs from run to run.
+// which of its moves are done. Every move, hint and noted reply is the
+// search thread's; only the count of nodes differs from run to run.
 //
-// A thread with nothing to do, the partner between shared plies or either
-// thread waiting for the other's last move of a ply, is `idle` and may be
-// handed a ply: the other takes the flag, leaves the ply in `job` and rings.
+// The search thread never waits for the helper, which a busy machine may
+// have taken off its processor for milliseconds. Once no move of the ply is
+// left to take, it searches the move the helper is still on itself; the
+// first of the two to finish gives the value and stops the other. A ply is
+// shared only when the helper is idle, so it works on one ply at most: one
+// left behind keeps it busy, and the search runs alone until it is back.
 #include <algorithm>
 #include <mutex>
 #include <thread>
@@ -47,185 +50,232 @@ void pause() {
 
 } // namespace
 
-// One ply under way in both threads: its moves from `list`, taken in turn.
+// One ply under way in both threads: its moves, taken in turn.
 struct FastSearch::Split {
     int k = 0, alpha = 0, beta = 0;
-    bool gains = false; // valued by gains alone (gainMoveValue)
-    const Move* list = nullptr;
+    bool gains = false; // valued by gains alone
+    Move list[64]{};    // a copy: the search thread's lists change once it moves on
     int count = 0;
-    U64 h = 0, p = 0;         // the position at the ply
-    Split* outer = nullptr;   // the shared ply this one lies under, if any
-    FastSearch* by = nullptr; // the search that shared it
+    U64 h = 0, p = 0;       // the position at the ply
+    Split* outer = nullptr; // the shared ply this one lies under, if any
 
-    std::atomic<int> next{0};     // the next move to take
-    std::atomic<bool> cut{false}; // a move reached beta: the ply is settled
-    std::atomic<int> best{0};     // read without the lock to narrow windows
-    int bestbit = 64;
+    std::atomic<int> next{0};      // the next move to take
+    std::atomic<bool> stop{false}; // settled, or every move's value is in
+    std::atomic<int> best{0};      // read without the lock to narrow windows
     std::mutex m;
-    std::atomic<bool> helped{false}; // the other thread is done with it
+    int bestbit = 64;
+    std::uint64_t done = 0; // moves whose value is in, by index
+    int again = -1;         // the move the search thread searches again
 
-    void offer(int value, int bit) {
+    void start(int ply, int lo, int hi, bool byGains, const Move* moves, int n, U64 own, U64 opp,
+               Split* under, int b, int bit) {
+        k = ply;
+        alpha = lo;
+        beta = hi;
+        gains = byGains;
+        std::copy(moves, moves + n, list);
+        count = n;
+        h = own;
+        p = opp;
+        outer = under;
+        next.store(0, std::memory_order_relaxed);
+        stop.store(false, std::memory_order_relaxed);
+        best.store(b, std::memory_order_relaxed);
+        bestbit = bit;
+        done = 0;
+        again = -1;
+    }
+
+    // The value of move i is in: the ply is settled at beta, and the move
+    // searched twice needs no second value.
+    void offer(int i, int value, int bit) {
         std::lock_guard lock(m);
+        done |= std::uint64_t{1} << i;
         if (value > best.load(std::memory_order_relaxed)) {
             best.store(value, std::memory_order_relaxed);
             bestbit = bit;
-            if (value >= beta) cut.store(true, std::memory_order_relaxed);
+            if (value >= beta) stop.store(true, std::memory_order_relaxed);
         }
+        if (i == again) stop.store(true, std::memory_order_relaxed);
+    }
+
+    // A move taken but not done, marked as searched again; -1 for none.
+    int takeOver() {
+        std::lock_guard lock(m);
+        const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const std::uint64_t left = all & ~done;
+        if (!left || stop.load(std::memory_order_relaxed)) return -1;
+        again = std::countr_zero(left);
+        return again;
     }
 };
 
-// The second thread and its search; it waits, idle, to be handed a ply.
+// The helper thread and its search; it waits, idle, to be handed a ply.
 struct FastSearch::Crew {
-    FastSearch search;
-    Split quit; // the job that ends the thread
+    // What the search thread writes, on a cache line of its own.
+    struct alignas(64) Mailbox {
+        std::atomic<Split*> job{nullptr};   // a shared ply handed over
+        std::atomic<bool> idle{false};      // waiting, and may be handed a ply
+        std::atomic<std::uint32_t> bell{0}; // rung when a ply is handed over
+    };
+    Mailbox box;
+    Split quit;      // the job that ends the thread
+    Split plies[18]; // the shared ply at each ply of the search thread
+    // Made on the helper's own thread, so that its table is not set up on
+    // the first turn's time; the search thread uses it once `idle`.
+    std::unique_ptr<FastSearch> search;
+    // The helper's count of nodes and deepest ply in this turn, after each
+    // shared ply.
+    std::atomic<std::uint64_t> nodes{0};
+    std::atomic<int> deepest{0};
     std::thread thread;
 
     Crew() : thread([this] { run(); }) {}
     ~Crew() {
-        search.box.job.store(&quit);
-        search.ring();
+        box.job.store(&quit);
+        ring();
         thread.join();
     }
 
+    void ring() {
+        box.bell.fetch_add(1);
+        box.bell.notify_one();
+    }
+
+    // Waits until the bell is rung past `rung`: a while awake, as a ply is
+    // often handed over within microseconds, then asleep.
+    void await(std::uint32_t rung) {
+        for (int i = 0; i < kSpins; ++i) {
+            if (box.bell.load(std::memory_order_relaxed) != rung) return;
+            pause();
+        }
+        box.bell.wait(rung);
+    }
+
     void run() {
+        search = std::make_unique<FastSearch>();
         for (;;) {
-            search.box.idle.store(true);
+            box.idle.store(true);
             Split* j = nullptr;
             for (;;) {
-                const std::uint32_t rung = search.box.bell.load();
-                j = search.box.job.exchange(nullptr);
+                const std::uint32_t rung = box.bell.load();
+                j = box.job.exchange(nullptr);
                 if (j) break;
-                search.await(rung);
+                await(rung);
             }
             if (j == &quit) return;
-            search.help(*j);
+            search->help(*j);
+            nodes.store(search->nodes, std::memory_order_relaxed);
+            deepest.store(search->deepest, std::memory_order_relaxed);
         }
+    }
+
+    // Takes the idle helper for a shared ply of the search thread's turn
+    // `s`, which it learns first if it has not yet. False where it is busy
+    // or not yet made.
+    bool claim(const GameState& s, bool& prepared) {
+        bool idle = true;
+        // Read first: asking to write would take the line from the helper.
+        if (!box.idle.load(std::memory_order_relaxed) ||
+            !box.idle.compare_exchange_strong(idle, false))
+            return false;
+        if (!prepared) {
+            search->prepare(s);
+            search->nodes = 0;
+            search->deepest = 0;
+            nodes.store(0, std::memory_order_relaxed);
+            deepest.store(0, std::memory_order_relaxed);
+            prepared = true;
+        }
+        return true;
     }
 };
 
 // Here, where the crew is a whole type.
-FastSearch::FastSearch() : known(new Known[std::size_t{1} << kKnownBits]()) {}
+FastSearch::FastSearch() = default;
 FastSearch::~FastSearch() = default;
-
-// Waits until the bell is rung past `rung`: a while awake, as a ply is often
-// handed over within microseconds, then asleep.
-void FastSearch::await(std::uint32_t rung) {
-    for (int i = 0; i < kSpins; ++i) {
-        if (box.bell.load(std::memory_order_relaxed) != rung) return;
-        pause();
-    }
-    box.bell.wait(rung);
-}
-
-void FastSearch::ring() {
-    box.bell.fetch_add(1);
-    box.bell.notify_one();
-}
 
 void FastSearch::cancelled() const {
     for (const Split* j = split; j; j = j->outer)
-        if (j->cut.load(std::memory_order_relaxed)) throw Cancelled{};
+        if (j->stop.load(std::memory_order_relaxed)) throw Cancelled{};
 }
 
-// The other thread's search for this turn, none where the turn runs alone.
-FastSearch* FastSearch::mateFor(const GameState& s) {
+// The helper for this turn, none where the turn runs alone. It is made for
+// the first turn that may share and kept; until it is ready, turns run alone.
+FastSearch::Crew* FastSearch::partnerFor() {
     const int wanted = threads > 0 ? threads : processors() > 1 ? 2 : 1;
     if (wanted < 2 || nodes.cap != NodeCount::kNoCap) return nullptr;
     if (!crew) crew = std::make_unique<Crew>();
-    FastSearch& other = crew->search;
-    other.nodes = 0;
-    other.deepest = 0;
-    other.shared = 0;
-    other.prepare(s);
-    other.mate = this;
-    return &other;
+    return crew.get();
 }
 
-// Takes the shared ply's moves one after the other until none is left or
-// the ply is settled; run by both threads.
-void FastSearch::shareMoves(Split& j) {
-    Split* const outer = split;
-    split = &j;
+// Adds the helper's share of this turn to the turn's figures.
+void FastSearch::partnerDone() {
+    if (!partner || !partnerPrepared) return;
+    nodes = nodes + partner->nodes.load(std::memory_order_relaxed);
+    deepest = std::max(deepest, partner->deepest.load(std::memory_order_relaxed));
+}
+
+// The value of move i of the shared ply, searched by this thread; false
+// where this thread was stopped half-way, back at the ply's position.
+bool FastSearch::shareMove(Split& j, int i) {
+    const Move mv = j.list[i];
+    const int best = j.best.load(std::memory_order_relaxed);
     try {
-        for (;;) {
-            const int i = j.next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= j.count || j.cut.load(std::memory_order_relaxed)) break;
-            const Move& mv = j.list[i];
-            const int best = j.best.load(std::memory_order_relaxed);
-            const int value = sharedMoveValue(j.gains, j.k, mv, j.alpha, j.beta, best);
-            j.offer(value, std::countr_zero(mv.bit));
-        }
+        const int value = j.gains ? splitGainValue(j.k, mv, j.alpha, j.beta, best)
+                                  : splitMoveValue(j.k, mv, j.alpha, j.beta, best);
+        j.offer(i, value, std::countr_zero(mv.bit));
     } catch (const Cancelled&) {
         // Left half-way down a line: back to the ply's position.
         h = j.h;
         p = j.p;
+        return false;
     }
-    split = outer;
+    return true;
 }
 
-// Works on a ply the other thread handed over, then tells it so. This
-// search may be waiting on a ply of its own meanwhile: its position and
-// the lists of its plies above the handed one stay as they were.
+// Takes the shared ply's moves one after the other until none is left or
+// the ply is settled; run by both threads. False where stopped half-way.
+bool FastSearch::takeMoves(Split& j) {
+    for (;;) {
+        const int i = j.next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= j.count || j.stop.load(std::memory_order_relaxed)) return true;
+        if (!shareMove(j, i)) return false;
+    }
+}
+
+// Works on a ply handed over, on the helper's thread.
 void FastSearch::help(Split& j) {
-    const U64 ownH = h, ownP = p;
     h = j.h;
     p = j.p;
-    shareMoves(j);
-    h = ownH;
-    p = ownP;
-    // Once let go, the ply may be gone at any moment.
-    FastSearch* const by = j.by;
-    j.helped.store(true);
-    by->ring();
+    split = &j;
+    takeMoves(j);
+    split = nullptr;
 }
 
 // Searches `count` listed moves of ply k, in the window (alpha, beta) above
-// `best`, side by side with the other thread, and raises `best` and
-// `bestbit` as one thread would. False, with nothing searched, when the
-// other thread is busy.
+// `best`, side by side with the helper, and raises `best` and `bestbit` as
+// one thread would. False, with nothing searched, when the helper is busy.
 bool FastSearch::splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count,
                             int& best, int& bestbit) {
-    // Read first: asking to write would take the line from the other thread.
-    bool waiting = true;
-    if (!mate->box.idle.load(std::memory_order_relaxed) ||
-        !mate->box.idle.compare_exchange_strong(waiting, false))
-        return false;
-    Split j;
-    j.k = k;
-    j.alpha = alpha;
-    j.beta = beta;
-    j.gains = gains;
-    j.list = list;
-    j.count = count;
-    j.h = h;
-    j.p = p;
-    j.outer = split;
-    j.by = this;
-    j.best.store(best, std::memory_order_relaxed);
-    j.bestbit = bestbit;
-    mate->box.job.store(&j);
-    mate->ring();
+    if (!partner->claim(*turnState, partnerPrepared)) return false;
+    Split& j = partner->plies[k];
+    j.start(k, alpha, beta, gains, list, count, h, p, split, best, bestbit);
+    partner->box.job.store(&j);
+    partner->ring();
     ++shared;
-    shareMoves(j);
-
-    // Until the other thread is done with its last move here, help it
-    // with any ply it hands back. The ply lives on this stack: whatever
-    // happens, it stays until the other thread has let go of it.
-    box.idle.store(true);
-    for (;;) {
-        const std::uint32_t rung = box.bell.load();
-        if (Split* handed = box.job.exchange(nullptr)) {
-            help(*handed);
-            box.idle.store(true);
-            continue;
+    Split* const outer = split;
+    split = &j;
+    // Once no move is left to take, the one the helper is still on is
+    // searched here too; whichever search ends first stops the other.
+    if (takeMoves(j))
+        for (int i = j.takeOver(); i >= 0; i = j.takeOver()) {
+            ++again;
+            if (!shareMove(j, i)) break;
         }
-        if (j.helped.load()) {
-            waiting = true;
-            if (box.idle.compare_exchange_strong(waiting, false)) break;
-            continue; // a ply is on its way
-        }
-        await(rung);
-    }
+    split = outer;
+    // Whatever the helper still does under this ply is of no use now.
+    j.stop.store(true, std::memory_order_relaxed);
     // A ply further out may have been settled while this one ran: its
     // value must not go up as if it were whole.
     if (split) cancelled();

@@ -5,8 +5,8 @@
 namespace quorb {
 
 void Game::showcounts() {
-    win.setText(Control::lblhdisc, std::to_string(st.hdiscs));
-    win.setText(Control::lblpdisc, std::to_string(st.pdiscs));
+    win.showCount(Control::lblhdisc, st.hdiscs);
+    win.showCount(Control::lblpdisc, st.pdiscs);
 }
 
 void Game::drawboard() {
@@ -73,12 +73,9 @@ void Game::showpass(bool shown) {
 
 void Game::showresult() {
     showcounts();
-    if (st.hdiscs > st.pdiscs)
-        win.setText(Control::lblover, "quorb wins ");
-    else if (st.pdiscs > st.hdiscs)
-        win.setText(Control::lblover, "you win    ");
-    else
-        win.setText(Control::lblover, "it's a draw");
+    win.showResult(st.hdiscs > st.pdiscs   ? Result::quorbWins
+                   : st.pdiscs > st.hdiscs ? Result::youWin
+                                           : Result::draw);
 }
 
 void Game::recordmove() {
@@ -107,7 +104,7 @@ void Game::restore(int m) {
 void Game::takeback() {
     // Setup mode can leave movenum above the record; nothing to step back to.
     if (st.movenum < 3 || st.movenum - 1 > kLastEntry) return;
-    win.setText(Control::lblover, "            ");
+    win.showResult(Result::stepBack);
     st.movenum -= 1;
     sethint(false);
     restore(st.movenum);
@@ -122,7 +119,7 @@ void Game::forward() {
 
 void Game::startpositionClick() {
     if (st.movenum < 3) return;
-    win.setText(Control::lblover, "            ");
+    win.showResult(Result::stepBack);
     st.movenum = 1;
     sethint(false);
     restore(st.movenum);

@@ -7,12 +7,27 @@
 
 namespace quorb {
 
+// The board on the window's client area, in client pixels: cell (1, 1)
+// starts at (kBoardLeft, kBoardTop) and each cell is kCellPitch further on.
+// The cells' pictures are one pixel larger, so neighbours share their frame.
+inline constexpr int kCellPitch = 48;
+inline constexpr int kBoardLeft = 5;
+inline constexpr int kBoardTop = 16;
+
 // Client pixel of the top-left corner of cell (x, y).
 constexpr int cellLeft(int x) {
-    return 48 * x - 43;
+    return kBoardLeft + kCellPitch * (x - 1);
 }
 constexpr int cellTop(int y) {
-    return 48 * y - 32;
+    return kBoardTop + kCellPitch * (y - 1);
+}
+// The column or row a client pixel lies in, counted as the cells go on past
+// the board (0 and 9 are just outside it); wide, so no pixel overflows.
+constexpr int cellColumn(long long x) {
+    return static_cast<int>((x - kBoardLeft + kCellPitch) / kCellPitch);
+}
+constexpr int cellRow(long long y) {
+    return static_cast<int>((y - kBoardTop + kCellPitch) / kCellPitch);
 }
 
 class Game {

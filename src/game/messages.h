@@ -1,37 +1,119 @@
-// Every message about a game read from text or from a file, in one place.
-// Placeholders %1, %2, %3 are filled by fillmessage (and by QString::arg
-// once the texts go through a translator).
+// Every message and result text the game asks its window to show, each
+// listed once, in English. The game hands its window the text's identity and
+// its arguments; the window formats it (translated, in the Qt window). The
+// English is for windows without translations and for the command line.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <string>
+#include <variant>
+#include <vector>
+
+// Marks a text for the translation tools (lupdate reads it as
+// QT_TRANSLATE_NOOP); the text itself stays as it is.
+#define QUORB_TR(context, text) text
+
+// Expansions of the rows of QUORB_MESSAGES and QUORB_RESULTS (below) and of
+// other tables of the same form, X(id, text): the ids, and the texts.
+#define QUORB_ROW_ID(id, ...) id,
+#define QUORB_ROW_TEXT(id, text) text,
 
 namespace quorb::messages {
 
-inline constexpr const char* kEmptyText = "The text is empty: there is no game in it.";
-inline constexpr const char* kNeither =
-    "The text is neither a transcript of moves (such as f5d6c3) nor a board text (64 cells of "
-    "X, O or -, a space, and X or O for the side to move).";
-inline constexpr const char* kNotACell =
-    "Move %1, \"%2\", is not a cell: columns run from a to h and rows from 1 to 8.";
-inline constexpr const char* kIllegal = "Move %1, %2, is illegal for %3.";
-inline constexpr const char* kAfterEnd =
-    "Move %1, %2, comes after the end of the game: neither side can move.";
-inline constexpr const char* kDark = "dark (X)";
-inline constexpr const char* kLight = "light (O)";
-inline constexpr const char* kBoardLength =
-    "A board text has 64 cells and then the side to move; this one has %1 characters.";
-inline constexpr const char* kBoardNoSide =
-    "The board text does not say whose move it is: add a space and X or O.";
-inline constexpr const char* kBoardCell =
-    "Cell %1 of the board text is \"%2\": a cell is X, O or -.";
-inline constexpr const char* kBoardSide =
-    "The board text ends in \"%1\": the side to move is X or O.";
-inline constexpr const char* kCannotRead = "Cannot read %1: %2.";
-inline constexpr const char* kTooLong = "%1 is too long to hold a game.";
-inline constexpr const char* kNotTranscript = "A transcript of moves is needed, not a board text.";
+// The messages about a game read from text or from a file, and the settings
+// message. Placeholders %1, %2, %3 are filled in with the arguments in order.
+// clang-format off
+#define QUORB_MESSAGES(X)                                                                          \
+    X(kEmptyText, QUORB_TR("Quorb", "The text is empty: there is no game in it."))                 \
+    X(kNeither, QUORB_TR("Quorb", "The text is neither a transcript of moves (such as f5d6c3) "    \
+                                  "nor a board text (64 cells of X, O or -, a space, and X or O "  \
+                                  "for the side to move)."))                                       \
+    X(kNotACell, /*: %1 is the move's number, %2 what was written for it. */                       \
+      QUORB_TR("Quorb", "Move %1, \"%2\", is not a cell: columns run from a to h and rows from "   \
+                        "1 to 8."))                                                                \
+    X(kIllegal, /*: %1 is the move's number, %2 its cell, %3 "dark (X)" or "light (O)". */         \
+      QUORB_TR("Quorb", "Move %1, %2, is illegal for %3."))                                        \
+    X(kAfterEnd, QUORB_TR("Quorb", "Move %1, %2, comes after the end of the game: neither side "   \
+                                   "can move."))                                                   \
+    X(kDark, /*: The side to move, in "Move %1, %2, is illegal for %3." */                         \
+      QUORB_TR("Quorb", "dark (X)"))                                                               \
+    X(kLight, QUORB_TR("Quorb", "light (O)"))                                                      \
+    X(kBoardLength, QUORB_TR("Quorb", "A board text has 64 cells and then the side to move; "      \
+                                      "this one has %1 characters."))                              \
+    X(kBoardNoSide, QUORB_TR("Quorb", "The board text does not say whose move it is: add a space " \
+                                      "and X or O."))                                              \
+    X(kBoardCell, /*: %1 is a cell such as h8, %2 the character found there. */                    \
+      QUORB_TR("Quorb", "Cell %1 of the board text is \"%2\": a cell is X, O or -."))              \
+    X(kBoardSide, QUORB_TR("Quorb", "The board text ends in \"%1\": the side to move is X or O.")) \
+    X(kCannotRead, /*: %1 is a file's path, %2 the system's reason. */                             \
+      QUORB_TR("Quorb", "Cannot read %1: %2."))                                                    \
+    X(kTooLong, /*: %1 is a file's path. */                                                        \
+      QUORB_TR("Quorb", "%1 is too long to hold a game."))                                         \
+    X(kNotTranscript, QUORB_TR("Quorb", "A transcript of moves is needed, not a board text."))     \
+    X(kUnableToWrite, /* The settings file could not be written; %1 is its path. */                \
+      QUORB_TR("Quorb", "Unable to write to %1"))
+// clang-format on
 
-// The message with %1, %2, ... replaced by the arguments in order.
+enum class MessageId { QUORB_MESSAGES(QUORB_ROW_ID) };
+
+// Each template by its own name too, for code that fills one in English.
+#define QUORB_MESSAGE_TEXT(id, text) inline constexpr const char* id = text;
+QUORB_MESSAGES(QUORB_MESSAGE_TEXT)
+#undef QUORB_MESSAGE_TEXT
+
+// Every message, in the order above.
+inline constexpr auto kAllMessages = [] {
+    using enum MessageId;
+    return std::array{QUORB_MESSAGES(QUORB_ROW_ID)};
+}();
+
+// The English template of a message.
+const char* text(MessageId id);
+
+// An argument: plain text (a number, a cell, a path, what was written) or
+// another text of the game, such as the side to move, shown in the window's
+// language too.
+using MessageArg = std::variant<std::string, MessageId>;
+
+// A message with its arguments, formatted by the window that shows it.
+struct Message {
+    MessageId id{};
+    std::vector<MessageArg> args;
+};
+
+// The message with %1, %2, ... replaced by the arguments in order, in one
+// pass, so a "%2" inside an argument stays as it is.
 std::string fillmessage(const char* message, std::initializer_list<std::string> args);
+// The message in English.
+std::string english(const Message& m);
 
 } // namespace quorb::messages
+
+namespace quorb {
+
+// What the result line shows. A new game blanks it with eleven blanks, a
+// step back through the record with twelve; the label fits its text either
+// way, so neither shows.
+// clang-format off
+#define QUORB_RESULTS(X)                                                                           \
+    X(newGame, "           ")                                                                      \
+    X(stepBack, "            ")                                                                    \
+    X(quorbWins, /*: The result line; quorb is the computer. The blanks need not stay. */          \
+      QUORB_TR("Quorb", "quorb wins "))                                                            \
+    X(youWin, QUORB_TR("Quorb", "you win    "))                                                    \
+    X(draw, QUORB_TR("Quorb", "it's a draw"))
+// clang-format on
+
+enum class Result { QUORB_RESULTS(QUORB_ROW_ID) };
+
+// Every result, in the order above.
+inline constexpr auto kAllResults = [] {
+    using enum Result;
+    return std::array{QUORB_RESULTS(QUORB_ROW_ID)};
+}();
+
+// The result line in English, blanks included.
+const char* resulttext(Result r);
+
+} // namespace quorb

@@ -9,7 +9,8 @@ namespace quorb {
 
 namespace {
 
-using messages::fillmessage;
+using messages::Message;
+using messages::MessageId;
 
 int otherside(int side) {
     return kComputer + kPlayer - side;
@@ -52,11 +53,11 @@ bool hasmove(GameState& s, int side) {
     return legalcells(s, side, cells) > 0;
 }
 
-std::string colourname(int side, int dark) {
-    return side == dark ? messages::kDark : messages::kLight;
+MessageId colourname(int side, int dark) {
+    return side == dark ? MessageId::kDark : MessageId::kLight;
 }
 
-GameText failed(std::string error) {
+GameText failed(Message error) {
     GameText t;
     t.error = std::move(error);
     return t;
@@ -75,18 +76,16 @@ GameText readtranscript(std::string_view text, int dark) {
         const char row = i + 1 < text.size() ? text[i + 1] : ' ';
         if (column < 'a' || column > 'h' || row < '1' || row > '8') {
             const std::string_view token = text.substr(i, isblank(row) ? 1 : 2);
-            return failed(
-                fillmessage(messages::kNotACell, {std::to_string(number), quoted(token)}));
+            return failed({MessageId::kNotACell, {std::to_string(number), quoted(token)}});
         }
         i += 2;
         const int cell = cellIndex(column - 'a' + 1, row - '0');
         const int side = sideafter(*s, last);
         if (side == 0)
-            return failed(
-                fillmessage(messages::kAfterEnd, {std::to_string(number), cellname(cell)}));
+            return failed({MessageId::kAfterEnd, {std::to_string(number), cellname(cell)}});
         if (!scanmove(*s, side, cell))
-            return failed(fillmessage(messages::kIllegal, {std::to_string(number), cellname(cell),
-                                                           colourname(side, dark)}));
+            return failed({MessageId::kIllegal,
+                           {std::to_string(number), cellname(cell), colourname(side, dark)}});
         placescanned(*s, side);
         t.moves.push_back({cell, side});
         last = side;
@@ -106,26 +105,30 @@ GameText readboard(std::string_view text, int dark) {
     const std::size_t end = text.find_last_not_of(" \t\n\r\f\v");
     const bool loneside = end > 0 && isblank(text[end - 1]);
     if (chars.size() == 64 && !loneside && chars.find_first_not_of("XxOo-") == std::string::npos)
-        return failed(messages::kBoardNoSide);
+        return failed({MessageId::kBoardNoSide, {}});
     if (chars.size() != 65)
-        return failed(fillmessage(messages::kBoardLength, {std::to_string(chars.size())}));
+        return failed({MessageId::kBoardLength, {std::to_string(chars.size())}});
     GameText t;
     t.kind = GameText::Kind::board;
     for (int i = 0; i < 64; ++i) {
         const int cell = cellIndex(i % 8 + 1, i / 8 + 1);
         const int v = cellvalue(chars[i]);
         if (v < 0)
-            return failed(fillmessage(messages::kBoardCell,
-                                      {cellname(cell), quoted(std::string_view(&chars[i], 1))}));
+            return failed(
+                {MessageId::kBoardCell, {cellname(cell), quoted(std::string_view(&chars[i], 1))}});
         t.board[cell] = v;
     }
     t.tomove = cellvalue(chars[64]);
     if (t.tomove <= 0)
-        return failed(fillmessage(messages::kBoardSide, {quoted(std::string_view(&chars[64], 1))}));
+        return failed({MessageId::kBoardSide, {quoted(std::string_view(&chars[64], 1))}});
     return t;
 }
 
 } // namespace
+
+std::string errortext(const GameText& t) {
+    return t.error ? messages::english(*t.error) : std::string();
+}
 
 std::string cellname(int cell) {
     return {static_cast<char>('a' + cell / 10 - 1), static_cast<char>('0' + cell % 10)};
@@ -143,11 +146,11 @@ GameText readgametext(std::string_view text, int dark) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::size_t first = 0;
     while (first < text.size() && isblank(text[first])) ++first;
-    if (first == text.size()) return failed(messages::kEmptyText);
+    if (first == text.size()) return failed({MessageId::kEmptyText, {}});
     const char c = lower(text[first]);
     if (c >= 'a' && c <= 'h') return readtranscript(text, dark);
     if (c == 'x' || c == 'o' || c == '-') return readboard(text, dark);
-    return failed(messages::kNeither);
+    return failed({MessageId::kNeither, {}});
 }
 
 std::string writetranscript(const std::vector<int>& cells) {
@@ -195,23 +198,5 @@ std::optional<std::vector<int>> transcriptof(const Board* boards, int count, int
     }
     return cells;
 }
-
-namespace messages {
-
-std::string fillmessage(const char* message, std::initializer_list<std::string> args) {
-    std::string out;
-    for (const char* p = message; *p != '\0'; ++p) {
-        const int n = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? p[1] - '1' : -1;
-        if (n >= 0 && n < static_cast<int>(args.size())) {
-            out += args.begin()[n];
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
-} // namespace messages
 
 } // namespace quorb

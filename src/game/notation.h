@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/messages.h"
 #include "game/state.h"
 
 namespace quorb {
@@ -37,12 +38,14 @@ struct GameText {
     std::vector<TextMove> moves; // a transcript's moves, each with the side that plays it
     Board board{};               // a board text's cells (playing cells only) in sides
     int tomove = 0;              // a board text's side to move
-    std::string error;           // empty when the text was read
+    std::optional<messages::Message> error; // none when the text was read
 };
 
 // Reads a transcript or a board text; every move of a transcript is checked
 // against the rules.
 GameText readgametext(std::string_view text, int dark);
+// Why the text was not read, in English; "" when it was.
+std::string errortext(const GameText& t);
 
 // "d3c5f6...": the cells in order, no blanks.
 std::string writetranscript(const std::vector<int>& cells);

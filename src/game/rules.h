@@ -48,6 +48,12 @@ inline void pscan(GameState& s) {
     scan<kPlayer, kComputer>(s);
 }
 
+// The board is full or a side has no disc left: nobody can move again,
+// whoever is to move.
+constexpr bool gameended(const GameState& s) {
+    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
+}
+
 // ppass := 1 when the player has no legal move, else 0. Visits all 64 cells.
 void checkppass(GameState& s);
 

@@ -45,37 +45,64 @@ using Board = std::array<std::int32_t, 100>;
 struct GameState {
     // Thresholds of the current level, used as schedule[1]..schedule[11].
     std::array<std::int32_t, 12> schedule{};
+    // 1 when the computer (h) or the player (p) passed on its last turn.
     std::int32_t hpass = 0;
     std::int32_t ppass = 0;
+    // Move number of the shown position: one more per disc placed; the
+    // index into the game record.
     std::int32_t movenum = 0;
+    // Disc counts of the computer and the player, kept up to date by every
+    // change of the board.
     std::int32_t hdiscs = 0;
     std::int32_t pdiscs = 0;
+    // Result of a move scan: 1 + the number of flips in fliplist (1: none).
     std::int32_t flipnext = 0;
+    // Result of pmobility and hmobility: one side's prospects.
     std::int32_t mobscore = 0;
+    // Input of a move scan: the cell tried.
     std::int32_t scancell = 0;
+    // Result of a move scan: directions that flip nothing (8: illegal).
     std::int32_t blocked = 0;
+    // The move just made: the player's cell in playermove, the computer's
+    // choice after its search; 0 for none.
     std::int32_t movecell = 0;
+    // Result of playermove: 1 when a disc was placed.
     std::int32_t pmoved = 0;
+    // Picture of each side's discs: 1 light, 2 dark.
     std::int32_t hcolor = 0;
     std::int32_t pcolor = 0;
+    // Input of playermove and setup presses: the cell pressed.
     std::int32_t clickx = 0;
     std::int32_t clicky = 0;
+    // The last recorded move number; Forward and ">|" stop there.
     std::int32_t histlen = 0;
+    // Cells by index 10 * x + y, frame included (see above).
     Board board{};
+    // Square weights of the cells, same indexing.
     Board weights{};
+    // How many cells candlist holds.
     std::int32_t candcount = 0;
     // Positions 1..candcount; at most 64 cells can be empty.
     std::array<std::int32_t, 70> candlist{};
     // Positions 1..flipnext-1; no move flips more than 19 discs.
     std::array<std::int32_t, 30> fliplist{};
+    // The hint cell the latest search left; (1, -1) after a pass.
     std::int32_t hintx = 0;
     std::int32_t hinty = 0;
+    // [x][y] 1 where the player may move, rebuilt by drawlegal.
     std::int32_t legalmap[9][9]{};
+    // 1 while "Show moves" marks the player's legal cells.
     std::int32_t showlegal = 0;
+    // 1 while no hint is available (Hint and "?" disabled).
     std::uint8_t hintoff = 0;
+    // 1 while setup mode is on.
     std::uint8_t setupmode = 0;
+    // Evaluation the search uses: 2 potential mobility, 3 mobility.
     std::int32_t evalmode = 0;
+    // The level from the settings file or the Level menu; 4..9 have a
+    // schedule.
     std::int32_t level = 0;
+    // What a press puts in setup mode: kEmpty, kComputer or kPlayer.
     std::int32_t setuppiece = 0;
 
     // The game record: one snapshot per move number 0..61.

@@ -1,7 +1,8 @@
-// Every command of the main window, once: the control or menu item that
-// gives it, its caption and key, and the controller's handler. The Qt window
-// builds its buttons and menus from this table and wires them to the
-// handlers; nothing else lists the commands.
+// The controls of the main window as the controller sees them: every row of
+// QUORB_CONTROLS (game/controls.h) with its handler, and the keys that work
+// window-wide without a control. The Qt window builds its labels, buttons
+// and menus from these rows and wires them to the handlers; nothing else
+// lists the controls.
 #pragma once
 
 #include <span>
@@ -12,31 +13,20 @@ namespace quorb {
 
 class Quorb;
 
-// Where a command's control lives. The menus come first in the menu bar,
-// in this order, then its own entries.
-enum class Place {
-    gameMenu,
-    levelMenu,
-    menuBar,
-    button,   // a push button on the client area
-    shortcut, // a key alone, anywhere in the window; no control shows it
-};
-
-// How a menu item carries a check mark.
-enum class Mark {
-    none,
-    toggle, // checkable; the handler alone sets the mark
-    level,  // one of the level group: checking one clears the others
-};
-
 struct Command {
-    Control control; // Control::Count for a window-wide shortcut
+    Control control; // Control::Count for a window-wide key
     Place place;
-    const char* caption;      // shown as it is, blanks included
-    const char* key;          // portable key text, e.g. "Ctrl+N"; "" for none
-    void (Quorb::*handler)(); // nullptr: the item does nothing
     Mark mark;
-    const char* tip; // a button's tooltip text, or nullptr
+    const char* caption = "";           // shown as it is, blanks included
+    const char* key = "";               // portable key text, e.g. "Ctrl+N"; "" for none
+    void (Quorb::*handler)() = nullptr; // nullptr: the control does nothing
+    const char* tip = nullptr;          // a button's tooltip text
+    Look look{};                        // for the controls on the client area
+    bool shown = true;                  // visible at start-up
+    int level = 0;                      // a level item's level
+    // What screen readers hear, where the caption says too little.
+    const char* name = nullptr;
+    const char* description = nullptr;
 };
 
 // A drop-down menu of the menu bar.
@@ -46,9 +36,15 @@ struct Menu {
     const char* caption;
 };
 
-// The commands in the order their controls are made: buttons in tab order,
-// menu items in menu order.
+// Every control in the order it is made (labels, the progress bar, buttons
+// in tab order, menu items in menu order), then the window-wide keys.
 std::span<const Command> commands();
+
+// The row of a control.
+const Command& commandOf(Control c);
+
+// The menu item of a level, or Control::Count when no item has it.
+Control levelItem(int level);
 
 // The drop-down menus, in menu-bar order.
 std::span<const Menu> menus();

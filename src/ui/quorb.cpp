@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "engine/eval.h"
@@ -13,6 +14,7 @@
 #include "engine/turn.h"
 #include "game/messages.h"
 #include "game/rules.h"
+#include "ui/commands.h"
 
 namespace quorb {
 
@@ -20,10 +22,6 @@ namespace {
 
 constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
                                       Control::white, Control::black};
-
-// Menu item of each level 4..9.
-constexpr Control kLevelItems[] = {Control::Candidatemaster1, Control::Master1, Control::Gmaster1,
-                                   Control::Quorb1,           Control::Fun11,   Control::Fun21};
 
 // The four-cell swap of "Switch colors" and "Invert discs".
 void swapcentre(GameState& s) {
@@ -44,25 +42,20 @@ void swapcentre(GameState& s) {
 // A whole game in any layout is far smaller; more is not a game.
 constexpr std::size_t kMaxGameFile = 64 * 1024;
 
-// The board is full or a side has no disc left: the computer's turn ends
-// the game at once.
-bool boardsettled(const GameState& s) {
-    return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
-}
-
 // The file's bytes into `text`; the message when it cannot be read.
-std::string readgamefile(const std::string& path, std::string& text) {
-    using messages::fillmessage;
+std::optional<messages::Message> readgamefile(const std::string& path, std::string& text) {
+    using messages::MessageId;
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return fillmessage(messages::kCannotRead, {path, std::strerror(errno)});
+    if (f == nullptr)
+        return messages::Message{MessageId::kCannotRead, {path, std::strerror(errno)}};
     text.resize(kMaxGameFile + 1);
     const std::size_t n = std::fread(text.data(), 1, text.size(), f);
     const int error = std::ferror(f) != 0 ? errno : 0;
     std::fclose(f);
-    if (error != 0) return fillmessage(messages::kCannotRead, {path, std::strerror(error)});
-    if (n > kMaxGameFile) return fillmessage(messages::kTooLong, {path});
+    if (error != 0) return messages::Message{MessageId::kCannotRead, {path, std::strerror(error)}};
+    if (n > kMaxGameFile) return messages::Message{MessageId::kTooLong, {path}};
     text.resize(n);
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -88,7 +81,7 @@ Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game),
 
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
-    game.win.showError(kUnableToWrite + store.path());
+    game.win.showError({messages::MessageId::kUnableToWrite, {store.path()}});
     return false;
 }
 
@@ -97,9 +90,7 @@ bool Quorb::construct() {
     Window& win = game.win;
     s.showlegal = 1;
     win.setChecked(Control::Showmoves1, true);
-    win.setEnabled(Control::Hint1, false);
-    win.setEnabled(Control::Hintb, false);
-    s.hintoff = 1;
+    game.sethint(false);
     s.setupmode = 0;
     win.setChecked(Control::Setupboard, false);
     showsetupcontrols(false);
@@ -107,7 +98,7 @@ bool Quorb::construct() {
     s.level = store.readLevel();
     if (!writesettings()) return false;
     if (loadlevel(s, s.level)) {
-        win.setChecked(kLevelItems[s.level - 4], true);
+        win.setChecked(levelItem(s.level), true);
     } else {
         // A number without a schedule stays the level (and is written back
         // as it is), but the search must not run unbounded on all zeros.
@@ -168,14 +159,11 @@ void Quorb::newgame() {
     GameState& s = st();
     Window& win = game.win;
     leavesetup();
-    win.setEnabled(Control::Hint1, false);
-    s.hintoff = 1;
-    win.setEnabled(Control::Hintb, false);
+    game.sethint(false);
     if (!writesettings()) return;
-    win.setEnabled(Control::Invertdiscs1, true);
-    win.setEnabled(Control::Change_side, true);
-    win.setText(Control::lblover, "           ");
-    win.setVisible(Control::btnpass, false);
+    game.setcolorcommands(true);
+    win.showResult(Result::newGame);
+    game.showpass(false);
     resetstate(s, win.isChecked(Control::Invertdiscs1));
     game.drawboard();
     game.showcounts();
@@ -199,28 +187,28 @@ void Quorb::about() {
     game.win.showAbout();
 }
 
-void Quorb::selectlevel(int level, Control item) {
+void Quorb::selectlevel(int level) {
     loadlevel(st(), level);
-    game.win.setChecked(item, true);
+    game.win.setChecked(levelItem(level), true);
 }
 
 void Quorb::candid() {
-    selectlevel(4, Control::Candidatemaster1);
+    selectlevel(4);
 }
 void Quorb::master() {
-    selectlevel(5, Control::Master1);
+    selectlevel(5);
 }
 void Quorb::Gmaster() {
-    selectlevel(6, Control::Gmaster1);
+    selectlevel(6);
 }
 void Quorb::Quorb1Click() {
-    selectlevel(7, Control::Quorb1);
+    selectlevel(7);
 }
 void Quorb::Fun11Click() {
-    selectlevel(8, Control::Fun11);
+    selectlevel(8);
 }
 void Quorb::Fun21Click() {
-    selectlevel(9, Control::Fun21);
+    selectlevel(9);
 }
 
 void Quorb::showmoves() {
@@ -254,9 +242,8 @@ void Quorb::hinton() {
 
 void Quorb::mouseclick(int X, int Y) {
     GameState& s = st();
-    // Wide arithmetic: a pixel near the integer limit must not overflow.
-    s.clickx = static_cast<int>((static_cast<long long>(X) + 43) / 48);
-    s.clicky = static_cast<int>((static_cast<long long>(Y) + 32) / 48);
+    s.clickx = cellColumn(X);
+    s.clicky = cellRow(Y);
     if (s.setupmode == 1) {
         setuppress();
         return;
@@ -380,18 +367,17 @@ bool Quorb::pastegame(const std::string& text) {
     Window& win = game.win;
     const int dark = darkside();
     const GameText t = readgametext(text, dark);
-    if (!t.error.empty()) {
-        win.showError(t.error);
+    if (t.error) {
+        win.showError(*t.error);
         return false;
     }
     // A new game in all but the settings file, and you keep your colour.
     const int hcolor = s.hcolor;
     leavesetup();
     game.sethint(false);
-    win.setEnabled(Control::Invertdiscs1, false);
-    win.setEnabled(Control::Change_side, false);
-    win.setText(Control::lblover, "           ");
-    win.setVisible(Control::btnpass, false);
+    game.setcolorcommands(false);
+    win.showResult(Result::newGame);
+    game.showpass(false);
     resetstate(s, dark == kComputer);
     s.hcolor = hcolor;
     s.pcolor = kComputer + kPlayer - hcolor;
@@ -423,7 +409,7 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         game.recordmove();
         if (move.side == kPlayer) {
             s.ppass = 0;
-        } else if (boardsettled(s)) {
+        } else if (gameended(s)) {
             // Nobody moves from here: no turn flag, where play would leave
             // an old one in place.
             s.ptomove[m + 1] = 0;
@@ -434,10 +420,10 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
         last = move.side;
     }
     game.drawboard();
-    const bool settled = boardsettled(s);
+    const bool settled = gameended(s);
     // As after the computer's move: PASS when you cannot move; on a settled
     // board it stays as your pass before that move left it.
-    if (last == kComputer) game.win.setVisible(Control::btnpass, s.ppass == 1);
+    if (last == kComputer) game.showpass(s.ppass == 1);
     // After your move the computer answers; where nobody can move, its turn
     // writes the result.
     if (last == kPlayer || settled || sideafter(s, kComputer) == 0) {
@@ -473,7 +459,7 @@ void Quorb::setposition(const Board& board, int tomove) {
     // You are to move, or to pass when only the computer can move.
     s.ppass = next == kPlayer ? 0 : 1;
     s.ptomove[s.movenum] = next == kPlayer ? 1 : 0;
-    game.win.setVisible(Control::btnpass, s.ppass == 1);
+    game.showpass(s.ppass == 1);
     game.drawlegal();
 }
 
@@ -487,8 +473,8 @@ void Quorb::paste() {
 
 bool Quorb::openfile(const std::string& path) {
     std::string text;
-    if (const std::string problem = readgamefile(path, text); !problem.empty()) {
-        game.win.showError(problem);
+    if (const auto problem = readgamefile(path, text)) {
+        game.win.showError(*problem);
         return false;
     }
     return pastegame(text);

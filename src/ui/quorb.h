@@ -99,7 +99,7 @@ class Quorb {
     // Leaves setup mode: flag, check mark and controls.
     void leavesetup();
     // Loads a level's thresholds and checks its menu item.
-    void selectlevel(int level, Control item);
+    void selectlevel(int level);
     // A board press while setup mode is on, at (clickx, clicky).
     void setuppress();
     // "White m" (computer colour 1) and "Black m" (computer colour 2).

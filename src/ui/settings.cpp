@@ -23,6 +23,7 @@ namespace {
 constexpr std::string_view kSection = "Level";
 constexpr std::string_view kKey = "Number";
 constexpr std::string_view kFileName = "Quorby.ini";
+constexpr std::string_view kWindowSection = "Window";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
@@ -375,6 +376,23 @@ std::string writeLevel(std::string_view text, int level) {
     return setValue(text, kSection, kKey, std::to_string(level));
 }
 
+std::optional<WindowSize> readWindowSize(std::string_view text) {
+    const auto number = [text](std::string_view key) -> std::optional<int> {
+        const auto value = findValue(text, kWindowSection, key);
+        return value ? parseInt(*value) : std::nullopt;
+    };
+    const std::optional<int> width = number("Width");
+    const std::optional<int> height = number("Height");
+    if (!width || !height || *width <= 0 || *height <= 0) return std::nullopt;
+    return WindowSize{*width, *height, number("Maximized") == 1};
+}
+
+std::string writeWindowSize(std::string_view text, const WindowSize& size) {
+    std::string out = setValue(text, kWindowSection, "Width", std::to_string(size.width));
+    out = setValue(out, kWindowSection, "Height", std::to_string(size.height));
+    return setValue(out, kWindowSection, "Maximized", size.maximized ? "1" : "0");
+}
+
 std::string_view completeLines(std::string_view text) {
     const std::size_t last = text.find_last_of("\r\n");
     return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
@@ -400,21 +418,30 @@ std::filesystem::path IniLevelStore::defaultFile() {
     return base / "quorb" / kFileName;
 }
 
-int IniLevelStore::readLevel() {
-    if (file_.empty()) return kDefaultLevel;
+std::string IniLevelStore::readText() const {
+    if (file_.empty()) return {};
     std::string text;
     struct stat info {};
     switch (readFile(file_, text, info)) {
     case ReadResult::Ok:
-        return ini::readLevel(text);
+        return text;
     case ReadResult::TooBig:
-        return ini::readLevel(ini::completeLines(text));
+        text.resize(ini::completeLines(text).size());
+        return text;
     default:
-        return kDefaultLevel;
+        return {};
     }
 }
 
-bool IniLevelStore::writeLevel(int level) {
+int IniLevelStore::readLevel() {
+    return ini::readLevel(readText());
+}
+
+std::optional<WindowSize> IniLevelStore::readWindowSize() {
+    return ini::readWindowSize(readText());
+}
+
+template <typename Change> bool IniLevelStore::rewrite(Change change) {
     if (file_.empty() || !file_.has_parent_path()) return false;
     // A settings file kept as a link (dotfile managers do that) is updated
     // where it really lives instead of being replaced by a plain file.
@@ -449,12 +476,20 @@ bool IniLevelStore::writeLevel(int level) {
         // what is in it (or replace what is not ours).
         return false;
     }
-    const std::string updated = ini::writeLevel(text, level);
+    const std::string updated = change(std::string_view(text));
     // What we write we must be able to read back in full next time.
     if (updated.size() > kMaxSettingsFileSize) return false;
     if (!replaceFile(*target, updated, mode)) return false;
     removeStaleTemporaries(*target);
     return true;
+}
+
+bool IniLevelStore::writeLevel(int level) {
+    return rewrite([level](std::string_view text) { return ini::writeLevel(text, level); });
+}
+
+bool IniLevelStore::writeWindowSize(const WindowSize& size) {
+    return rewrite([&size](std::string_view text) { return ini::writeWindowSize(text, size); });
 }
 
 } // namespace quorb

@@ -1,4 +1,4 @@
-// The settings file: one integer, the level, in an INI file.
+// The settings file: the level, and the window's size, in an INI file.
 #pragma once
 
 #include <cstddef>
@@ -16,10 +16,16 @@ inline constexpr int kDefaultLevel = 4;
 // writing it fails, so the user hears about it and keeps every byte.
 inline constexpr std::size_t kMaxSettingsFileSize = std::size_t{1} << 20;
 
-// Where the level lives between runs.
-// The message when the settings file cannot be written: this, then the path.
-inline constexpr char kUnableToWrite[] = "Unable to write to ";
+// The window's size as the user left it, in the desktop's logical pixels:
+// its normal size, and whether it was maximised.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool maximized = false;
+    bool operator==(const WindowSize&) const = default;
+};
 
+// Where the level and the window's size live between runs.
 class LevelStore {
   public:
     virtual ~LevelStore() = default;
@@ -30,6 +36,12 @@ class LevelStore {
     virtual bool writeLevel(int level) = 0;
     // The file's path, for the error message.
     virtual std::string path() const = 0;
+    // The stored window size; nothing when the file has none (a file of an
+    // older version) or no usable one.
+    virtual std::optional<WindowSize> readWindowSize() = 0;
+    // Stores the window size beside the level; false when the file cannot
+    // be written.
+    virtual bool writeWindowSize(const WindowSize& size) = 0;
 };
 
 // The text half of the INI file, kept apart from the file system so the
@@ -59,6 +71,16 @@ int readLevel(std::string_view text);
 
 // `text` storing `level`.
 std::string writeLevel(std::string_view text, int level);
+
+// The window size stored in `text`: section "Window", keys "Width" and
+// "Height" (positive 32-bit integers) and "Maximized" (1 for yes; missing or
+// anything else is no). Nothing when either size is missing, not an integer
+// or not positive.
+std::optional<WindowSize> readWindowSize(std::string_view text);
+
+// `text` storing `size`: the three keys rewritten or added, every other
+// byte kept.
+std::string writeWindowSize(std::string_view text, const WindowSize& size);
 
 // `text` up to the end of its last complete line: what can be trusted of a
 // file that was read only in part.
@@ -91,11 +113,20 @@ class IniLevelStore : public LevelStore {
     // left behind: temporaries of our own naming, older than this program.
     bool writeLevel(int level) override;
     std::string path() const override { return file_.string(); }
+    std::optional<WindowSize> readWindowSize() override;
+    // Written the same way as the level.
+    bool writeWindowSize(const WindowSize& size) override;
 
     // The path the default constructor uses; empty when no home is known.
     static std::filesystem::path defaultFile();
 
   private:
+    // What can be trusted of the file's text: all of it, or its first
+    // complete lines up to kMaxSettingsFileSize; empty when there is none.
+    std::string readText() const;
+    // Rewrites the file with `change` applied to its text.
+    template <typename Change> bool rewrite(Change change);
+
     std::filesystem::path file_;
 };
 

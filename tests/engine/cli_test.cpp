@@ -160,6 +160,21 @@ TEST(CliMove, BlocksFollowTheirPositions) {
     EXPECT_EQ(block(r.out.substr(split + 2))["move"], "1 3");
 }
 
+// One thread, two, and two beside a processor kept busy choose the same;
+// only the count of nodes and the time may differ.
+TEST(CliMove, ThreadsAndABusyProcessorChooseTheSame) {
+    CliCase c{"A", {7, 0}, &test::kEndgameA, 54, Weights::late, 0, 0, 0, 0};
+    std::map<std::string, std::string> first;
+    for (const char* args : {"--threads 1 move", "--threads 2 move", "--busy move"}) {
+        const ToolRun r = runtool(args, positiontext(c));
+        ASSERT_EQ(r.status, 0) << args << ": " << r.err;
+        auto b = block(r.out);
+        EXPECT_EQ(b.erase("nodes") + b.erase("ms"), 2u) << args;
+        if (first.empty()) first = b;
+        EXPECT_EQ(b, first) << args;
+    }
+}
+
 struct BadCase {
     const char* name;
     const char* input;
@@ -287,15 +302,18 @@ TEST_P(CliUsage, PrintsWhereItShould) {
     EXPECT_EQ(c.toStdout ? r.err : r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliUsage,
-                         testing::Values(UsageCase{"--help", 0, true},
-                                         UsageCase{"move --help", 0, true},
-                                         UsageCase{"--version", 0, true}, UsageCase{"", 2, false},
-                                         UsageCase{"--speed 3 move", 2, false},
-                                         UsageCase{"move extra", 2, false},
-                                         UsageCase{"--max-nodes move", 2, false},
-                                         UsageCase{"--max-nodes 0 move", 2, false},
-                                         UsageCase{"--max-nodes 10 perft 2", 2, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliUsage,
+    testing::Values(UsageCase{"--help", 0, true}, UsageCase{"move --help", 0, true},
+                    UsageCase{"--version", 0, true}, UsageCase{"", 2, false},
+                    UsageCase{"--speed 3 move", 2, false}, UsageCase{"move extra", 2, false},
+                    UsageCase{"--max-nodes move", 2, false},
+                    UsageCase{"--max-nodes 0 move", 2, false},
+                    UsageCase{"--max-nodes 10 perft 2", 2, false},
+                    UsageCase{"--threads 3 move", 2, false}, UsageCase{"--threads move", 2, false},
+                    UsageCase{"--busy perft 2", 2, false},
+                    UsageCase{"--threads 1 bench threads", 2, false},
+                    UsageCase{"bench compare hard", 2, false}));
 
 TEST(CliUsage, VersionIsTheBuilds) {
     EXPECT_EQ(runtool("--version", "").out, std::string("quorb-engine ") + QUORB_VERSION + "\n");

@@ -78,7 +78,7 @@ TEST(EngineTranscript, GivesEveryPositionOfTheGameWithTheMoverAsTheComputer) {
     EXPECT_EQ(err.str(), "");
     const auto positions = read(out.str());
     const GameText game = readgametext(kPassGame, kPlayer);
-    ASSERT_EQ(game.error, "");
+    ASSERT_EQ(errortext(game), "");
     // One empty cell is left that nobody can take: no position after the last move.
     ASSERT_EQ(positions.size(), game.moves.size());
     auto s = std::make_unique<GameState>();

@@ -1,7 +1,9 @@
 // Fuzz target for the settings file: any bytes as the text of Quorby.ini,
 // through the text functions and, on a real file, through the store that
 // wraps them. Checks that a written level reads back, that a write touches
-// one value or adds lines and changes nothing else, and that writes undo.
+// one value or adds lines and changes nothing else, and that writes undo; and
+// the same of the window's size, which never disturbs the level, nor the
+// level it.
 
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +52,36 @@ void checkOnlyOneSpotChanged(std::string_view before, std::string_view after) {
     check(!hasLineEnd(added), "a value was replaced by more than one line");
 }
 
+void checkWindowSize(std::string_view text) {
+    using quorb::WindowSize;
+    namespace ini = quorb::ini;
+    const auto number = [text](const char* key) -> std::optional<int> {
+        const auto value = ini::findValue(text, "Window", key);
+        return value ? ini::parseInt(*value) : std::nullopt;
+    };
+    const std::optional<WindowSize> stored = ini::readWindowSize(text);
+    const std::optional<int> width = number("Width"), height = number("Height");
+    check(stored.has_value() == (width && height && *width > 0 && *height > 0),
+          "readWindowSize takes a size that is not there, or misses one");
+    if (stored)
+        check(stored->width == *width && stored->height == *height &&
+                  stored->maximized == (number("Maximized") == 1),
+              "readWindowSize disagrees with findValue and parseInt");
+
+    const int level = ini::readLevel(text);
+    for (const WindowSize size : {WindowSize{396, 479, false}, WindowSize{2560, 1571, true},
+                                  WindowSize{std::numeric_limits<int>::max(), 1, false}}) {
+        const std::string written = ini::writeWindowSize(text, size);
+        check(ini::readWindowSize(written) == size, "the written size does not read back");
+        check(ini::readLevel(written) == level, "writing the size changed the level");
+        check(ini::writeWindowSize(written, size) == written, "a second size write changed bytes");
+        const std::string again = ini::writeWindowSize(written, {1, 2, true});
+        check(ini::writeWindowSize(again, size) == written, "a size write did not undo");
+        check(ini::readWindowSize(ini::writeLevel(written, 6)) == size,
+              "writing the level changed the size");
+    }
+}
+
 void checkText(std::string_view text) {
     const int stored = quorb::ini::readLevel(text);
     const auto value = quorb::ini::findValue(text, "Level", "Number");
@@ -68,6 +101,8 @@ void checkText(std::string_view text) {
         if (value == std::to_string(level))
             check(written == text, "writing the stored level changed the text");
     }
+
+    checkWindowSize(text);
 
     const std::string_view whole = quorb::ini::completeLines(text);
     check(text.substr(0, whole.size()) == whole, "completeLines is not a prefix");
@@ -116,6 +151,15 @@ void checkFile(std::string_view text) {
           "the store refused a file it should write, or wrote one it should refuse");
     check(slurp(file) == (wrote ? expected : std::string(text)),
           "the file differs from what the text functions give");
+    if (!wrote) return;
+    const quorb::WindowSize size{800, 958, true};
+    const std::string sized = quorb::ini::writeWindowSize(expected, size);
+    const bool wroteSize = store.writeWindowSize(size);
+    check(wroteSize == (sized.size() <= quorb::kMaxSettingsFileSize),
+          "the store refused a size it should write, or wrote one it should refuse");
+    check(slurp(file) == (wroteSize ? sized : expected),
+          "the file differs from what the size's text functions give");
+    check(!wroteSize || store.readWindowSize() == size, "the store does not read its size back");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST(Notation, TranscriptInEitherCaseWithOrWithoutBlanks) {
     for (const char* text : {"f5d6c3", "F5 D6 C3", "  f5\n\td6  C3\r\n"}) {
         SCOPED_TRACE(text);
         const GameText t = readgametext(text, kPlayer);
-        ASSERT_EQ(t.error, "");
+        ASSERT_EQ(errortext(t), "");
         ASSERT_EQ(t.kind, GameText::Kind::transcript);
         ASSERT_EQ(t.moves.size(), 3u);
         EXPECT_EQ(t.moves[0].cell, cellIndex(6, 5));
@@ -54,7 +54,7 @@ TEST(Notation, TranscriptInEitherCaseWithOrWithoutBlanks) {
 
 TEST(Notation, DarkMayBeEitherSide) {
     const GameText t = readgametext("f5d6", kComputer);
-    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(errortext(t), "");
     EXPECT_EQ(t.moves[0].side, kComputer);
     EXPECT_EQ(t.moves[1].side, kPlayer);
 }
@@ -63,7 +63,7 @@ TEST(Notation, DarkMayBeEitherSide) {
 // exactly where the other side has no legal move.
 TEST(Notation, PassesAreLeftOutAndPutBackByTheRules) {
     const GameText t = readgametext(kPassGame, kPlayer);
-    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(errortext(t), "");
     ASSERT_EQ(t.moves.size(), 59u);
     auto s = std::make_unique<GameState>();
     resetstate(*s, false);
@@ -116,7 +116,7 @@ TEST(Notation, BadTexts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(readgametext(c.text, kPlayer).error, c.message);
+        EXPECT_EQ(errortext(readgametext(c.text, kPlayer)), c.message);
     }
 }
 
@@ -126,7 +126,7 @@ TEST(Notation, BoardTextOfTheOpening) {
     EXPECT_EQ(writeboardtext(s->board, kPlayer, kPlayer), kOpeningText);
     // The same position with the computer holding dark reads X where it is.
     const GameText t = readgametext(kOpeningText, kComputer);
-    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(errortext(t), "");
     EXPECT_EQ(t.kind, GameText::Kind::board);
     EXPECT_EQ(t.tomove, kComputer);
     EXPECT_EQ(t.board[cellIndex(5, 4)], kComputer);
@@ -136,7 +136,7 @@ TEST(Notation, BoardTextOfTheOpening) {
 TEST(Notation, BoardTextsRoundTrip) {
     // Every position of a whole game, either side to move, either side dark.
     const GameText game = readgametext(kPassGame, kPlayer);
-    ASSERT_EQ(game.error, "");
+    ASSERT_EQ(errortext(game), "");
     auto s = std::make_unique<GameState>();
     resetstate(*s, false);
     for (const TextMove& m : game.moves) {
@@ -145,7 +145,7 @@ TEST(Notation, BoardTextsRoundTrip) {
             for (int tomove : {kPlayer, kComputer}) {
                 const std::string text = writeboardtext(s->board, tomove, dark);
                 const GameText t = readgametext(text, dark);
-                ASSERT_EQ(t.error, "") << text;
+                ASSERT_EQ(errortext(t), "") << text;
                 EXPECT_EQ(t.tomove, tomove);
                 for (int x = 1; x <= 8; ++x)
                     for (int y = 1; y <= 8; ++y)
@@ -160,7 +160,7 @@ TEST(Notation, BoardTextInRowsAndLowerCase) {
     for (int y = 0; y < 8; ++y) rows += std::string(kOpeningText).substr(8 * y, 8) + "\n";
     for (char& c : rows) c = c == 'X' ? 'x' : c;
     const GameText t = readgametext(rows + "o\n", kPlayer);
-    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(errortext(t), "");
     EXPECT_EQ(t.tomove, kComputer);
     EXPECT_EQ(writeboardtext(t.board, t.tomove, kPlayer),
               std::string(kOpeningText).substr(0, 64) + " O");
@@ -171,7 +171,7 @@ class TranscriptOf : public ::testing::Test {
     // The boards after each move of the transcript, as the record keeps them.
     std::vector<Board> boards(const char* transcript, int dark) {
         const GameText t = readgametext(transcript, dark);
-        EXPECT_EQ(t.error, "");
+        EXPECT_EQ(errortext(t), "");
         auto s = std::make_unique<GameState>();
         resetstate(*s, dark == kComputer);
         std::vector<Board> out;

@@ -36,26 +36,30 @@ class RecordingWindow : public Window {
 
     void drawImage(int index, int x, int y) override {
         draws.push_back({index, x, y});
-        if ((x + 43) % 48 == 0 && (y + 32) % 48 == 0) {
-            const int cx = (x + 43) / 48, cy = (y + 32) / 48;
+        if ((x - kBoardLeft) % kCellPitch == 0 && (y - kBoardTop) % kCellPitch == 0) {
+            const int cx = cellColumn(x), cy = cellRow(y);
             if (cx >= 1 && cx <= 8 && cy >= 1 && cy <= 8) screen[cx][cy] = index;
         }
     }
-    void setText(Control c, const std::string& t) override { text[idx(c)] = t; }
+    void showCount(Control c, int discs) override { setText(c, std::to_string(discs)); }
+    void showResult(Result r) override { setText(Control::lblover, resulttext(r)); }
     void setVisible(Control c, bool v) override { visible[idx(c)] = v; }
     void setEnabled(Control c, bool e) override { enabled[idx(c)] = e; }
     void setChecked(Control c, bool on) override {
-        if (on && isLevelItem(c))
-            for (Control l : kLevelItems) checked[idx(l)] = false;
+        if (on && markOf(c) == Mark::level)
+            for (int i = 0; i < idx(Control::Count); ++i)
+                if (markOf(static_cast<Control>(i)) == Mark::level) checked[i] = false;
         checked[idx(c)] = on;
     }
     bool isChecked(Control c) const override { return checked[idx(c)]; }
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
-    void showError(const std::string& m) override { errors.push_back(m); }
+    void showError(const messages::Message& m) override { errors.push_back(messages::english(m)); }
     std::string clipboardText() override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }
 
+    // Every text arrives here, formatted in English.
+    virtual void setText(Control c, const std::string& t) { text[idx(c)] = t; }
     const std::string& textOf(Control c) const { return text[idx(c)]; }
     bool isVisible(Control c) const { return visible[idx(c)]; }
     bool isEnabled(Control c) const { return enabled[idx(c)]; }
@@ -68,14 +72,6 @@ class RecordingWindow : public Window {
     }
 
   private:
-    static constexpr Control kLevelItems[] = {
-        Control::Fun11,   Control::Fun21,    Control::Candidatemaster1,
-        Control::Master1, Control::Gmaster1, Control::Quorb1};
-    static bool isLevelItem(Control c) {
-        for (Control l : kLevelItems)
-            if (l == c) return true;
-        return false;
-    }
     static int idx(Control c) { return static_cast<int>(c); }
 };
 

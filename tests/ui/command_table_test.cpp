@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "ui/commands.h"
@@ -23,11 +22,9 @@ TEST(CommandTable, NoTwoCommandsShareAKey) {
     }
 }
 
-// Every button and menu item of the window is one row; labels and the
-// progress bar are no commands; a shortcut row has no control.
+// Every control of the window, labels and the progress bar included, is
+// one row; a shortcut row has no control.
 TEST(CommandTable, EachControlIsMadeOnceAndShortcutsHaveNone) {
-    const std::set<Control> notCommands = {Control::lblhdisc, Control::lblpdisc, Control::lblover,
-                                           Control::moveprogress};
     std::map<Control, int> rows;
     for (const Command& c : commands()) {
         if (c.place == Place::shortcut) {
@@ -40,7 +37,7 @@ TEST(CommandTable, EachControlIsMadeOnceAndShortcutsHaveNone) {
     for (int i = 0; i < static_cast<int>(Control::Count); ++i) {
         const auto c = static_cast<Control>(i);
         SCOPED_TRACE(controlName(c));
-        EXPECT_EQ(rows[c], notCommands.count(c) ? 0 : 1);
+        EXPECT_EQ(rows[c], 1);
     }
 }
 

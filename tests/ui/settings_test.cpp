@@ -588,6 +588,90 @@ TEST(SettingsWithoutFile, ReadsFourAndRefusesToWrite) {
     IniLevelStore none{fs::path{}};
     EXPECT_EQ(none.readLevel(), 4);
     EXPECT_FALSE(none.writeLevel(4));
+    EXPECT_EQ(none.readWindowSize(), std::nullopt);
+    EXPECT_FALSE(none.writeWindowSize({800, 900, false}));
+}
+
+// ---- The window's size ------------------------------------------------------
+
+struct SizeCase {
+    const char* text;
+    std::optional<WindowSize> size;
+};
+
+class ReadWindowSize : public SettingsFile, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(ReadWindowSize, GivesTheStoredSizeOrNothing) {
+    spit(home.file(), GetParam().text);
+    EXPECT_EQ(store.readWindowSize(), GetParam().size) << GetParam().text;
+    EXPECT_EQ(ini::readWindowSize(GetParam().text), GetParam().size) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadWindowSize,
+    ::testing::Values(
+        // A file of the versions before: no size, the default one.
+        SizeCase{"[Level]\nNumber=4\n", std::nullopt}, SizeCase{"", std::nullopt},
+        SizeCase{"[Window]\nWidth=800\nHeight=958\n", WindowSize{800, 958, false}},
+        SizeCase{"[Level]\nNumber=6\n[Window]\nWidth=792\nHeight=939\nMaximized=1\n",
+                 WindowSize{792, 939, true}},
+        SizeCase{"[window]\r\n height = \"500\" \r\nWIDTH=+400\r\nmaximized=0",
+                 WindowSize{400, 500, false}},
+        SizeCase{"[Window]\rWidth=400\rHeight=500\rMaximized=2\r", WindowSize{400, 500, false}},
+        SizeCase{"[Window]\nWidth=400\nHeight=500\nMaximized=yes\n", WindowSize{400, 500, false}},
+        SizeCase{"[Window]\nWidth=2147483647\nHeight=1\n", WindowSize{2147483647, 1, false}},
+        SizeCase{"[Window]\nWidth=800\n", std::nullopt},
+        SizeCase{"[Window]\nHeight=800\nMaximized=1\n", std::nullopt},
+        SizeCase{"[Window]\nWidth=0\nHeight=500\n", std::nullopt},
+        SizeCase{"[Window]\nWidth=400\nHeight=-500\n", std::nullopt},
+        SizeCase{"[Window]\nWidth=400px\nHeight=500\n", std::nullopt},
+        SizeCase{"[Window]\nWidth=2147483648\nHeight=500\n", std::nullopt},
+        SizeCase{"[Window]\nWidth=\nHeight=500\n", std::nullopt},
+        SizeCase{"[Level]\nWidth=400\nHeight=500\n", std::nullopt},
+        SizeCase{"[Window]\n;Width=400\nHeight=500\n", std::nullopt}));
+
+TEST_F(SettingsFile, TheWindowSizeGoesBesideTheLevelAndReadsBack) {
+    ASSERT_TRUE(store.writeLevel(4));
+    for (const WindowSize size : {WindowSize{800, 958, false}, WindowSize{396, 479, true}}) {
+        ASSERT_TRUE(store.writeWindowSize(size));
+        EXPECT_EQ(IniLevelStore().readWindowSize(), size);
+        EXPECT_EQ(IniLevelStore().readLevel(), 4);
+    }
+    EXPECT_EQ(slurp(home.file()),
+              "[Level]\nNumber=4\n[Window]\nWidth=396\nHeight=479\nMaximized=1\n");
+    // The level's writes, which every version makes, leave the size alone.
+    ASSERT_TRUE(store.writeLevel(7));
+    EXPECT_EQ(slurp(home.file()),
+              "[Level]\nNumber=7\n[Window]\nWidth=396\nHeight=479\nMaximized=1\n");
+}
+
+// A file with the size, as the versions before read and write it: the level
+// reads wherever the size is, and a level write changes the level alone.
+TEST_F(SettingsFile, TheLevelReadsAndWritesAsBeforeInAFileWithTheSize) {
+    const std::string before = "[Window]\r\nWidth=800\r\nHeight=958\r\nMaximized=0\r\n"
+                               "[Level]\r\nNumber=6\r\n";
+    spit(home.file(), before);
+    EXPECT_EQ(store.readLevel(), 6);
+    ASSERT_TRUE(store.writeLevel(9));
+    std::string expected = before;
+    expected.replace(expected.find("Number=6"), 8, "Number=9");
+    EXPECT_EQ(slurp(home.file()), expected);
+    EXPECT_EQ(store.readWindowSize(), (WindowSize{800, 958, false}));
+}
+
+TEST_F(SettingsFile, TheWindowSizeIsWrittenWithTheLevelsHardening) {
+    spit(home.file(), "[Level]\nNumber=4\n");
+    fs::permissions(home.file(), fs::perms::owner_read);
+    EXPECT_FALSE(store.writeWindowSize({800, 958, false}));
+    EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
+    fs::permissions(home.file(), fs::perms::owner_read | fs::perms::owner_write);
+    // A file over the size limit is read from its first MiB and never rewritten.
+    std::string big = "[Window]\nWidth=500\nHeight=600\n";
+    big.resize(kMaxSettingsFileSize + 10, '\n');
+    spit(home.file(), big);
+    EXPECT_EQ(store.readWindowSize(), (WindowSize{500, 600, false}));
+    EXPECT_FALSE(store.writeWindowSize({800, 958, false}));
+    EXPECT_EQ(slurp(home.file()), big);
 }
 
 } // namespace

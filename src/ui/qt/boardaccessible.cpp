@@ -2,10 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 
+#include "game/notation.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/texts.h"
@@ -13,10 +14,6 @@
 namespace quorb {
 
 // ---- Texts -----------------------------------------------------------------
-
-QString cellName(int x, int y) {
-    return QString(QChar('a' + x - 1)) + QString::number(y);
-}
 
 QString cellDescription(const Game& game, int x, int y) {
     const GameState& s = game.st;
@@ -44,7 +41,7 @@ QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
     QString text;
     if (turn.cell != 0) {
         text = QString(QCoreApplication::translate("Quorb", "The computer played %1."))
-                   .arg(cellName(turn.cell / 10, turn.cell % 10));
+                   .arg(QString::fromStdString(cellname(turn.cell)));
     } else if (turn.passed) {
         text = QCoreApplication::translate("Quorb", "The computer passed.");
     }
@@ -55,45 +52,6 @@ QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
 namespace {
 
 const char* const kBoardName = QT_TRANSLATE_NOOP("Quorb", "Board");
-
-struct ControlText {
-    const char* object;
-    const char* name;
-    const char* description;
-};
-
-// Captions such as "|<" or an empty picture button say nothing to a
-// listener; these do. A label's name takes its text for %1.
-const ControlText kControlTexts[] = {
-    {"putwhite", QT_TRANSLATE_NOOP("Quorb", "Light disc"),
-     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells get a light disc")},
-    {"putblack", QT_TRANSLATE_NOOP("Quorb", "Dark disc"),
-     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells get a dark disc")},
-    {"putnothing", QT_TRANSLATE_NOOP("Quorb", "Empty cell"),
-     QT_TRANSLATE_NOOP("Quorb", "Setup: pressed cells are emptied")},
-    {"lblhdisc", QT_TRANSLATE_NOOP("Quorb", "Computer's discs: %1"),
-     QT_TRANSLATE_NOOP("Quorb", "How many discs the computer has")},
-    {"lblpdisc", QT_TRANSLATE_NOOP("Quorb", "Your discs: %1"),
-     QT_TRANSLATE_NOOP("Quorb", "How many discs you have")},
-    {"startposition", QT_TRANSLATE_NOOP("Quorb", "First position"),
-     QT_TRANSLATE_NOOP("Quorb", "Go back to the first position of the game")},
-    {"Back", QT_TRANSLATE_NOOP("Quorb", "Take back"),
-     QT_TRANSLATE_NOOP("Quorb", "Take back one move")},
-    {"mforw", QT_TRANSLATE_NOOP("Quorb", "Forward"),
-     QT_TRANSLATE_NOOP("Quorb", "Step forward one move")},
-    {"endposition", QT_TRANSLATE_NOOP("Quorb", "Last position"),
-     QT_TRANSLATE_NOOP("Quorb", "Go to the last position of the game")},
-    {"Hintb", QT_TRANSLATE_NOOP("Quorb", "Hint"),
-     QT_TRANSLATE_NOOP("Quorb", "Mark the move the computer expects from you")},
-    {"btnpass", QT_TRANSLATE_NOOP("Quorb", "Pass"),
-     QT_TRANSLATE_NOOP("Quorb", "You have no legal move: let the computer move again")},
-    {"moveprogress", QT_TRANSLATE_NOOP("Quorb", "Computer thinking"),
-     QT_TRANSLATE_NOOP("Quorb", "How far the computer's search has got")},
-    {"white", QT_TRANSLATE_NOOP("Quorb", "Computer takes white"),
-     QT_TRANSLATE_NOOP("Quorb", "Leave setup; the computer moves first with the light discs")},
-    {"black", QT_TRANSLATE_NOOP("Quorb", "Computer takes black"),
-     QT_TRANSLATE_NOOP("Quorb", "Leave setup; the computer moves first with the dark discs")},
-};
 
 // ---- The board -------------------------------------------------------------
 
@@ -120,7 +78,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
 
     QString text(QAccessible::Text t) const override {
         if (!board) return {};
-        if (t == QAccessible::Name) return cellName(x, y);
+        if (t == QAccessible::Name) return QString::fromStdString(cellname(cellIndex(x, y)));
         if (t == QAccessible::Description)
             return cellDescription(board->form().controller().game, x, y);
         return {};
@@ -128,7 +86,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!board) return {};
-        const QRect r = BoardCursor::cellRect(x, y);
+        const QRect r = board->cellRect(x, y);
         return QRect(board->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -194,7 +152,10 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     QAccessibleInterface* childAt(int gx, int gy) const override {
         const QPoint at = board()->mapFromGlobal(QPoint(gx, gy));
         if (!board()->rect().contains(at)) return nullptr;
-        const int x = std::min(at.x() / 48 + 1, 8), y = std::min(at.y() / 48 + 1, 8);
+        // The client pixel under the point, at the window's scale.
+        const TForm1& form = board()->form();
+        const QPoint c = form.toClient(form.client()->mapFromGlobal(QPointF(gx, gy)));
+        const int x = std::clamp(cellColumn(c.x()), 1, 8), y = std::clamp(cellRow(c.y()), 1, 8);
         return child(boardChildIndex(x, y));
     }
     QAccessibleInterface* focusChild() const override {
@@ -253,11 +214,11 @@ void installBoardAccessibility() {
 }
 
 void describeControls(TForm1& form) {
-    for (const ControlText& c : kControlTexts) {
-        auto* w = form.client()->findChild<QWidget*>(c.object);
-        if (!w) continue;
+    for (const Command& c : commands()) {
+        auto* w = qobject_cast<QWidget*>(form.control(c.control));
+        if (!w || !c.name) continue;
         QString name = translated(c.name);
-        if (auto* label = qobject_cast<QLabel*>(w)) name = name.arg(label->text());
+        if (c.place == Place::label) name = name.arg(form.countText(c.control));
         // Setting a name tells screen readers it changed; only when it did.
         if (w->accessibleName() != name) w->setAccessibleName(name);
         const QString description = translated(c.description);

@@ -1,6 +1,7 @@
 // What screen readers are told: the board as a table of 8 x 8 cells named
 // in Othello notation, and names for the controls whose captions say little.
-// Every text a listener hears is written once, in boardaccessible.cpp.
+// The board's texts are written here; the controls' names and descriptions
+// are in their rows of QUORB_CONTROLS (game/controls.h).
 #pragma once
 
 #include <QString>
@@ -24,13 +25,12 @@ void describeControls(TForm1& form);
 constexpr int boardChildIndex(int x, int y) {
     return 8 * (y - 1) + (x - 1);
 }
-// "d3" for cell (4, 3).
-QString cellName(int x, int y);
 // The cell in words: empty or whose disc in which colour, and the board's
 // marks on it.
 QString cellDescription(const Game& game, int x, int y);
 // The computer's latest turn in words, followed by the result when the game
-// is over (`result` is the result line's text, blank while play goes on).
+// is over (`result` is the result line without its padding, "" while play
+// goes on).
 QString turnDescription(const Quorb::TurnNote& turn, const QString& result);
 
 } // namespace quorb

@@ -28,7 +28,7 @@ constexpr int kFrameWidth = 3;
 
 BoardCursor::BoardCursor(TForm1& form) : QWidget(form.client()), owner(form) {
     setObjectName("board");
-    setGeometry(cellLeft(1), cellTop(1), 8 * 48 + 1, 8 * 48 + 1);
+    setGeometry(cellLeft(1), cellTop(1), 8 * kCellPitch + 1, 8 * kCellPitch + 1);
     // Presses go on to the client area, which plays them as before; a press
     // never gives the board the focus, so a mouse user never sees the frame.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -49,24 +49,31 @@ BoardCursor::BoardCursor(TForm1& form) : QWidget(form.client()), owner(form) {
     }
 }
 
-QRect BoardCursor::cellRect(int x, int y) {
-    return QRect(48 * (x - 1), 48 * (y - 1), 49, 49);
+QRect BoardCursor::cellRect(int x, int y) const {
+    return owner.toWidget(QRect(cellLeft(x), cellTop(y), kCellSize, kCellSize)).translated(-pos());
 }
 
 void BoardCursor::paintEvent(QPaintEvent*) {
     if (!hasFocus()) return;
-    const QRect f = cellRect(cx, cy).adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset);
+    // The frame in client pixels, shown at the window's scale.
+    const QRectF f =
+        owner
+            .toWidget(QRectF(cellLeft(cx), cellTop(cy), kCellSize, kCellSize)
+                          .adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset))
+            .translated(-pos());
+    const qreal w = kFrameWidth * owner.pictureScale();
     QPainter p(this);
-    p.fillRect(f.left(), f.top(), f.width(), kFrameWidth, kFrameColour);
-    p.fillRect(f.left(), f.bottom() - kFrameWidth + 1, f.width(), kFrameWidth, kFrameColour);
-    p.fillRect(f.left(), f.top(), kFrameWidth, f.height(), kFrameColour);
-    p.fillRect(f.right() - kFrameWidth + 1, f.top(), kFrameWidth, f.height(), kFrameColour);
+    // Whole logical pixels, so the frame stays sharp.
+    p.fillRect(QRectF(f.left(), f.top(), f.width(), w).toRect(), kFrameColour);
+    p.fillRect(QRectF(f.left(), f.bottom() - w, f.width(), w).toRect(), kFrameColour);
+    p.fillRect(QRectF(f.left(), f.top(), w, f.height()).toRect(), kFrameColour);
+    p.fillRect(QRectF(f.right() - w, f.top(), w, f.height()).toRect(), kFrameColour);
 }
 
 void BoardCursor::repaintCell(int x, int y) {
     // Through the window's own flush: a repaint asked of the window system
     // would paint the cell plain and take its marker away.
-    owner.flush(cellRect(x, y).translated(pos()));
+    owner.flushArea(cellRect(x, y).translated(pos()));
 }
 
 void BoardCursor::focusInEvent(QFocusEvent*) {
@@ -173,7 +180,7 @@ void BoardCursor::announceChanges() {
     const Quorb::TurnNote& turn = q.lastturn();
     QString text = turnText;
     if (turn.turns != toldTurns) {
-        text = turnDescription(turn, owner.lblover->text().trimmed());
+        text = turnDescription(turn, owner.resultText());
     } else if (q.st().movenum != toldMovenum) {
         text.clear();
     }

@@ -23,8 +23,8 @@ class BoardCursor : public QWidget {
     // Puts the cursor on (x, y) and presses that cell as a left mouse press
     // on it would; a screen reader's "press" on a cell comes here.
     void activate(int x, int y);
-    // The cell's rectangle in this widget's coordinates.
-    static QRect cellRect(int x, int y);
+    // The cell's rectangle in this widget's coordinates, at the window's scale.
+    QRect cellRect(int x, int y) const;
 
     // Tells screen readers what changed since the last look: cell contents,
     // the counts and the computer's latest turn. Runs whenever the event loop

@@ -3,15 +3,14 @@
 
 #include <QFont>
 
+#include "game/controls.h"
+
 namespace quorb {
 
-enum class Face {
-    msSansSerif, // -> Liberation Sans (Arial metrics, close in width)
-    tahoma,      // -> DejaVu Sans (the same humanist, open shapes)
-    arial,       // -> Liberation Sans (metric-compatible)
-    smallFonts,  // -> DejaVu Sans (hinted to stay legible at 9 px)
-};
-
+// A face at a pixel height. msSansSerif and arial -> Liberation Sans (Arial metrics, close in width
+// for the one, metric-compatible for the other); tahoma -> DejaVu Sans (the
+// same humanist, open shapes); smallFonts -> DejaVu Sans (hinted to stay
+// legible at 9 px).
 inline QFont uiFont(Face face, int pixels, bool bold = false, bool italic = false) {
     QFont f;
     if (face == Face::tahoma || face == Face::smallFonts) {
@@ -24,6 +23,17 @@ inline QFont uiFont(Face face, int pixels, bool bold = false, bool italic = fals
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// The window font: controls without a font of their own use it.
+inline QFont windowFont() {
+    return uiFont(Face::msSansSerif, 13, true);
+}
+
+// The font a control's look asks for.
+inline QFont lookFont(const Look& look) {
+    return look.face == Face::window ? windowFont()
+                                     : uiFont(look.face, look.pixels, look.bold, look.italic);
 }
 
 } // namespace quorb

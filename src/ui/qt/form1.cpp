@@ -25,6 +25,7 @@
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/look.h"
 #include "ui/qt/menukeys.h"
 #include "ui/qt/narrator.h"
 #include "ui/qt/pictures.h"
@@ -33,17 +34,12 @@
 
 namespace quorb {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // A label's width follows its text; its height stays.
 void fitWidth(QLabel* l) {
     l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
 }
-
-// Client pixels from one cell to the next.
-constexpr int kStep = kCellSize - 1;
 
 int floorDiv(int a, int b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
@@ -53,25 +49,26 @@ int floorDiv(int a, int b) {
 // at client pixel `start`: whole cells move by the device step between two
 // cells, the rest of the way scales.
 int boardToDevice(int v, int start, qreal ratio) {
-    const int cells = floorDiv(v - start, kStep);
-    return devicePixel(start, ratio) + cells * devicePixel(kStep, ratio) +
-           devicePixel(v - start - cells * kStep, ratio);
+    const int cells = floorDiv(v - start, kCellPitch);
+    return devicePixel(start, ratio) + cells * devicePixel(kCellPitch, ratio) +
+           devicePixel(v - start - cells * kCellPitch, ratio);
 }
 
 // And back: the client pixel whose device pixels hold device point d.
 int deviceToBoard(double d, int start, qreal ratio) {
     const int pixel = static_cast<int>(std::floor(d));
-    const int step = devicePixel(kStep, ratio);
+    const int step = devicePixel(kCellPitch, ratio);
     const int cells = floorDiv(pixel - devicePixel(start, ratio), step);
     const double rest = d - devicePixel(start, ratio) - cells * step;
-    return start + cells * kStep + static_cast<int>(std::floor(rest / ratio));
+    return start + cells * kCellPitch + static_cast<int>(std::floor(rest / ratio));
 }
 
 } // namespace
 
 ClientArea::ClientArea(TForm1& owner) : QWidget(&owner), form(owner) {
     setObjectName("client");
-    setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
+    // The default size is the smallest.
+    setMinimumSize(TForm1::kClientWidth, TForm1::kClientHeight);
     // Every pixel comes from the canvas; nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -85,6 +82,15 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
     form.quorb->mouseclick(at.x(), at.y());
 }
 
+QSize ClientArea::sizeHint() const {
+    return {TForm1::kClientWidth, TForm1::kClientHeight};
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form.fitPicture();
+}
+
 GlyphButton::GlyphButton(Disc shown, QWidget* parent)
     : QPushButton(parent), disc(shown), glyph(buttonGlyph(shown, devicePixelRatioF())) {
     // Tab reaches it (setup mode has no other way to choose a piece from the
@@ -95,40 +101,51 @@ GlyphButton::GlyphButton(Disc shown, QWidget* parent)
 
 void GlyphButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
-    if (glyph.devicePixelRatio() != devicePixelRatioF()) {
-        glyph = buttonGlyph(disc, devicePixelRatioF());
+    const auto* form = qobject_cast<const TForm1*>(window());
+    const qreal scale = form ? form->pictureScale() : 1;
+    // Drawn for the device pixels of the glyph at the window's scale, shown
+    // at that scale's logical size.
+    if (glyph.devicePixelRatio() != devicePixelRatioF() || glyphScale != scale) {
+        glyph = buttonGlyph(disc, devicePixelRatioF() * scale);
+        glyph.setDevicePixelRatio(devicePixelRatioF());
+        glyphScale = scale;
     }
     QPainter p(this);
     p.setClipRect(rect());
-    p.drawImage(QPoint((width() - kGlyphSize) / 2, (height() - kGlyphSize) / 2), glyph);
+    const QSize size = glyph.deviceIndependentSize().toSize();
+    p.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
 }
 
 TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     : store(levelStore ? std::move(levelStore) : std::make_unique<IniLevelStore>()) {
     setWindowTitle("Quorb " QUORB_VERSION);
-    // A fixed frame with a close box only.
+    // A close box and a maximise box; the frame resizes from the default
+    // size up.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
+                   Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowIcon(programIcons());
+    keepLightLook();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
+    shownCells.fill(-1);
     clientArea = new ClientArea(*this);
     useRatio(clientArea->devicePixelRatioF());
     setCentralWidget(clientArea);
     // The window font, for controls without one of their own; the menu bar
     // keeps the desktop's menu font.
-    clientArea->setFont(uiFont(Face::msSansSerif, 13, true));
+    clientArea->setFont(windowFont());
     buildControls();
     buildMenu();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     for (int i = 0; i < static_cast<int>(Control::Count); ++i) {
         controls[i] = findChild<QObject*>(controlName(static_cast<Control>(i)));
     }
     bindMembers();
 
     adjustSize();
+    rememberedSize = currentSize();
+    restoreSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
@@ -140,6 +157,9 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     new BoardCursor(*this);
     narrator_ = new Narrator(*this);
     completeMenuKeys(*this);
+    // Everything on the client area, as built, is the picture at scale 1.
+    layout.capture(*clientArea);
+    fitPicture();
     constructed_ = quorb->construct();
     describeControls(*this);
     // Until the first activation, watch for the first input: if that comes
@@ -150,14 +170,17 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
-    if (Form1 == this) Form1 = nullptr;
 }
 
-QLabel* TForm1::label(const char* name, QRect geometry, const QString& text, const QFont& font) {
-    auto* l = new QLabel(text, clientArea);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setGeometry(geometry);
+QRect TForm1::geometryOf(const Look& look) {
+    return {look.x, look.y, look.width, look.height};
+}
+
+QLabel* TForm1::label(const Command& command) {
+    auto* l = new QLabel(translated(command.caption), clientArea);
+    l->setObjectName(controlName(command.control));
+    l->setFont(lookFont(command.look));
+    l->setGeometry(geometryOf(command.look));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -167,43 +190,6 @@ QLabel* TForm1::label(const char* name, QRect geometry, const QString& text, con
     fitWidth(l);
     return l;
 }
-
-namespace {
-
-// How each button of the command table looks; the table says what it does.
-struct ButtonLook {
-    Control control;
-    QRect geometry;
-    QFont font;
-    bool glyph; // a picture instead of a caption, in the window font
-    Disc disc;  // what the picture shows
-    bool shown; // visible at start-up
-};
-
-const ButtonLook& lookOf(Control c) {
-    const QFont sans13 = uiFont(Face::msSansSerif, 13);
-    const QFont small9 = uiFont(Face::smallFonts, 9);
-    static const ButtonLook looks[] = {
-        {Control::btnpass, {184, 408, 57, 41}, uiFont(Face::tahoma, 13), false, {}, false},
-        {Control::Back, {40, 416, 33, 25}, sans13, false, {}, true},
-        {Control::mforw, {72, 416, 33, 25}, sans13, false, {}, true},
-        {Control::Hintb, {136, 416, 33, 25}, sans13, false, {}, true},
-        {Control::white, {240, 408, 49, 25}, small9, false, {}, false},
-        {Control::black, {240, 432, 49, 25}, small9, false, {}, false},
-        {Control::startposition, {8, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
-        {Control::endposition, {104, 416, 33, 25}, uiFont(Face::arial, 13), false, {}, true},
-        {Control::putwhite, {288, 408, 49, 25}, {}, true, Disc::light, false},
-        {Control::putblack, {288, 432, 49, 25}, {}, true, Disc::dark, false},
-        {Control::putnothing, {336, 432, 49, 25}, {}, true, Disc::none, false},
-    };
-    for (const ButtonLook& l : looks) {
-        if (l.control == c) return l;
-    }
-    // A button without a look would land at the corner of the board.
-    Q_UNREACHABLE();
-}
-
-} // namespace
 
 void TForm1::run(void (Quorb::*handler)()) {
     if (!handler || !quorb) return;
@@ -221,49 +207,47 @@ QKeySequence TForm1::passKey() const {
 }
 
 QPushButton* TForm1::button(const Command& command) {
-    const ButtonLook& look = lookOf(command.control);
+    const Look& look = command.look;
     QPushButton* b = nullptr;
-    if (look.glyph) {
-        b = new GlyphButton(look.disc, clientArea);
+    if (look.picture != Picture::none) {
+        // The picture buttons keep the window font.
+        b = new GlyphButton(look.picture == Picture::lightDisc  ? Disc::light
+                            : look.picture == Picture::darkDisc ? Disc::dark
+                                                                : Disc::none,
+                            clientArea);
     } else {
         b = new QPushButton(translated(command.caption), clientArea);
-        b->setFont(look.font);
+        b->setFont(lookFont(look));
         // Enter presses the button that has the focus, as Space does.
         b->setAutoDefault(true);
     }
     b->setObjectName(controlName(command.control));
-    b->setGeometry(look.geometry);
+    b->setGeometry(geometryOf(look));
     // Tooltips are switched off for the whole window; the texts stay with
     // their buttons all the same.
     if (command.tip) b->setToolTip(translated(command.tip));
-    if (!look.shown) b->hide();
+    if (!command.shown) b->hide();
     connect(b, &QPushButton::clicked, this, [this, h = command.handler] { run(h); });
     return b;
 }
 
+QProgressBar* TForm1::progressBar(const Command& command) {
+    auto* bar = new QProgressBar(clientArea);
+    bar->setObjectName(controlName(command.control));
+    bar->setGeometry(geometryOf(command.look));
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+    return bar;
+}
+
 void TForm1::buildControls() {
-    const QFont caption = uiFont(Face::msSansSerif, 11, false, true);
-    //: Caption of the computer's disc count, quorb being the computer; 40 pixels at most.
-    const QString computerCaption = QCoreApplication::translate("Quorb", "quorb:");
-    //: Caption of the player's disc count; 32 pixels at most.
-    const QString playerCaption = QCoreApplication::translate("Quorb", "you:");
-    Label2 = label("Label2", {16, 0, 33, 13}, computerCaption, caption);
-    lblhdisc = label("lblhdisc", {56, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    Label3 = label("Label3", {96, 0, 26, 13}, playerCaption, caption);
-    lblpdisc = label("lblpdisc", {128, 0, 12, 14}, "__", uiFont(Face::arial, 11, false, true));
-    lblover = label("lblover", {200, 0, 5, 13}, "", uiFont(Face::msSansSerif, 11, true));
-
-    moveprogress = new QProgressBar(clientArea);
-    moveprogress->setObjectName("moveprogress");
-    moveprogress->setGeometry(8, 448, 57, 9);
-    moveprogress->setRange(0, 100);
-    moveprogress->setValue(0);
-    moveprogress->setTextVisible(false);
-    moveprogress->setFocusPolicy(Qt::NoFocus);
-
-    // Made in the table's order, which is the tab order.
+    // Made in the table's order, which for the buttons is the tab order.
     QWidget* previous = nullptr;
     for (const Command& c : commands()) {
+        if (c.place == Place::label) label(c);
+        if (c.place == Place::progressBar) progressBar(c);
         if (c.place != Place::button) continue;
         QPushButton* b = button(c);
         if (b->focusPolicy() == Qt::NoFocus) continue;
@@ -313,7 +297,8 @@ void TForm1::buildMenu() {
         dropdowns[m.place] = menu;
     }
     for (const Command& c : commands()) {
-        if (c.place == Place::button) continue;
+        if (c.place == Place::label || c.place == Place::progressBar || c.place == Place::button)
+            continue;
         QAction* a = action(c);
         if (c.place == Place::menuBar) {
             // A top-level entry without a drop-down.
@@ -329,6 +314,12 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::bindMembers() {
+    Label2 = as<QLabel>(Control::Label2);
+    lblhdisc = as<QLabel>(Control::lblhdisc);
+    Label3 = as<QLabel>(Control::Label3);
+    lblpdisc = as<QLabel>(Control::lblpdisc);
+    lblover = as<QLabel>(Control::lblover);
+    moveprogress = as<QProgressBar>(Control::moveprogress);
     btnpass = as<QPushButton>(Control::btnpass);
     Back = as<QPushButton>(Control::Back);
     mforw = as<QPushButton>(Control::mforw);
@@ -365,23 +356,87 @@ QObject* TForm1::control(Control c) const {
 }
 
 void TForm1::useRatio(qreal deviceRatio) {
-    ratio = deviceRatio;
+    screenRatio = deviceRatio;
+    ratio = screenRatio * layout.scale();
     for (int i = 0; i < 5; ++i) {
         pieces[i] = cellPicture(i, ratio).convertToFormat(QImage::Format_RGB32);
     }
-    canvas =
-        QImage(qCeil(kClientWidth * ratio), qCeil(kClientHeight * ratio), QImage::Format_RGB32);
+    // The whole client area; before it is laid out, the default size.
+    const QSize area = clientArea->size().expandedTo(QSize(kClientWidth, kClientHeight));
+    canvas = QImage(qCeil(area.width() * screenRatio), qCeil(area.height() * screenRatio),
+                    QImage::Format_RGB32);
     canvas.fill(Qt::white);
+    canvasOrigin = QPoint(qRound(layout.origin().x() * screenRatio),
+                          qRound(layout.origin().y() * screenRatio));
+}
+
+void TForm1::fitPicture() {
+    const QSize area = clientArea->size();
+    const qreal scale = std::max(
+        1.0, std::min(area.width() / qreal(kClientWidth), area.height() / qreal(kClientHeight)));
+    // Centred; the space left over is the window's white.
+    const QPoint origin(std::max(0, (area.width() - qRound(kClientWidth * scale)) / 2),
+                        std::max(0, (area.height() - qRound(kClientHeight * scale)) / 2));
+    const QSize covered(qCeil(area.width() * screenRatio), qCeil(area.height() * screenRatio));
+    if (scale == layout.scale() && origin == layout.origin() && canvas.width() >= covered.width() &&
+        canvas.height() >= covered.height())
+        return;
+    layout.apply(scale, origin);
+    for (QLabel* l : clientArea->findChildren<QLabel*>()) fitWidth(l);
+    useRatio(screenRatio);
+    // The same picture, larger or smaller: every cell as it was, markers
+    // included. Before the window is first shown there is nothing to keep.
+    if (!clientArea->isVisible()) return;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int shown = shownCells[8 * (x - 1) + (y - 1)];
+            if (shown < 0) continue;
+            QPainter p(&canvas);
+            p.drawImage(QRect(toCanvas(QPoint(cellLeft(x), cellTop(y))), pieces[shown].size()),
+                        pieces[shown], pieces[shown].rect());
+        }
+    }
+    redrawn = true;
+    clientArea->update();
+}
+
+WindowSize TForm1::currentSize() const {
+    const QSize normal =
+        isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+    return {normal.width(), normal.height(), isMaximized()};
+}
+
+void TForm1::restoreSize() {
+    const std::optional<WindowSize> stored = store->readWindowSize();
+    if (!stored) return;
+    rememberedSize = *stored;
+    // Never smaller than the default, never larger than the screen.
+    QSize wanted(stored->width, stored->height);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        wanted = wanted.boundedTo(screen->availableGeometry().size());
+    }
+    resize(wanted.expandedTo(minimumSizeHint()));
+    if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Written only when it changed, so a game never resized leaves the file
+    // as it was. A file that cannot be written keeps the old size: the
+    // level's own write has already told the user about it.
+    if (const WindowSize now = currentSize(); now != rememberedSize) {
+        if (store->writeWindowSize(now)) rememberedSize = now;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 QPoint TForm1::toCanvas(QPoint client) const {
-    return {boardToDevice(client.x(), cellLeft(1), ratio),
-            boardToDevice(client.y(), cellTop(1), ratio)};
+    return canvasOrigin + QPoint(boardToDevice(client.x(), cellLeft(1), ratio),
+                                 boardToDevice(client.y(), cellTop(1), ratio));
 }
 
 QPoint TForm1::toClient(QPointF at) const {
-    return {deviceToBoard(at.x() * ratio, cellLeft(1), ratio),
-            deviceToBoard(at.y() * ratio, cellTop(1), ratio)};
+    return {deviceToBoard(at.x() * screenRatio - canvasOrigin.x(), cellLeft(1), ratio),
+            deviceToBoard(at.y() * screenRatio - canvasOrigin.y(), cellTop(1), ratio)};
 }
 
 namespace {
@@ -402,12 +457,16 @@ QRect coverInDevice(const QRect& client, qreal ratio) {
 } // namespace
 
 void TForm1::flush(const QRect& canvasRect) {
+    flushArea(coverInClient(canvasRect, screenRatio));
+}
+
+void TForm1::flushArea(const QRect& area) {
     if (!clientArea->isVisible()) return;
-    QRect rect = coverInClient(canvasRect, ratio);
+    QRect rect = area;
     // Where a client pixel is not a whole number of device pixels the
     // window system may round the edge away; one pixel more is safe, since
     // the canvas holds what the screen shows.
-    if (ratio != std::floor(ratio)) rect.adjust(-1, -1, 1, 1);
+    if (screenRatio != std::floor(screenRatio)) rect.adjust(-1, -1, 1, 1);
     ++flushing;
     clientArea->repaint(rect);
     --flushing;
@@ -415,16 +474,19 @@ void TForm1::flush(const QRect& canvasRect) {
 
 void TForm1::paintClient(QPaintEvent* event) {
     QRegion region = event->region();
-    const bool newRatio = clientArea->devicePixelRatioF() != ratio;
+    const bool newRatio = clientArea->devicePixelRatioF() != screenRatio;
     if (newRatio) {
         // Another screen, another scale: new pictures, and the whole board
         // repainted on a canvas of the new size.
         useRatio(clientArea->devicePixelRatioF());
         region = clientArea->rect();
     }
-    if ((flushing == 0 || newRatio) && quorb && constructed_) {
+    // The paint that shows a picture drawn again at a new scale keeps it.
+    const bool keep = redrawn && !newRatio;
+    redrawn = false;
+    if ((flushing == 0 || newRatio) && !keep && quorb && constructed_) {
         QRegion device;
-        for (const QRect& r : region) device += coverInDevice(r, ratio);
+        for (const QRect& r : region) device += coverInDevice(r, screenRatio);
         paintRegion = &device;
         quorb->Bupdate();
         paintRegion = nullptr;
@@ -432,9 +494,9 @@ void TForm1::paintClient(QPaintEvent* event) {
     QPainter p(clientArea);
     for (const QRect& r : region) {
         // Device pixels copied one to one, never scaled.
-        const QRect source = coverInDevice(r, ratio);
-        p.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
-                           source.height() / ratio),
+        const QRect source = coverInDevice(r, screenRatio);
+        p.drawImage(QRectF(source.x() / screenRatio, source.y() / screenRatio,
+                           source.width() / screenRatio, source.height() / screenRatio),
                     canvas, source);
     }
 }
@@ -447,16 +509,41 @@ void TForm1::drawImage(int index, int x, int y) {
         if (paintRegion) p.setClipRegion(*paintRegion);
         p.drawImage(target, pieces[index], pieces[index].rect());
     }
+    const int cx = cellColumn(x), cy = cellRow(y);
+    if (cellLeft(cx) == x && cellTop(cy) == y && isPlayingCell(cx, cy) &&
+        (!paintRegion || paintRegion->intersects(target))) {
+        shownCells[8 * (cx - 1) + (cy - 1)] = index;
+    }
     if (!paintRegion) flush(target);
 }
 
-void TForm1::setText(Control c, const std::string& text) {
+void TForm1::showText(Control c, const QString& text) {
     auto* l = qobject_cast<QLabel*>(control(c));
-    if (!l) return;
-    const QString s = translated(text);
-    if (l->text() == s) return;
-    l->setText(s);
+    if (!l || l->text() == text) return;
+    l->setText(text);
     fitWidth(l);
+}
+
+void TForm1::showCount(Control label, int discs) {
+    const int i = static_cast<int>(label);
+    if (i < 0 || i >= static_cast<int>(Control::Count)) return;
+    counts[i] = discs;
+    showText(label, QString::number(discs));
+}
+
+void TForm1::showResult(Result r) {
+    result = r;
+    showText(Control::lblover, resultLine(r));
+}
+
+QString TForm1::countText(Control label) const {
+    const int i = static_cast<int>(label);
+    if (i < 0 || i >= static_cast<int>(Control::Count)) return {};
+    return counts[i] ? QString::number(*counts[i]) : QString::fromUtf8(commandOf(label).caption);
+}
+
+QString TForm1::resultText() const {
+    return result ? resultLine(*result).trimmed() : QString();
 }
 
 void TForm1::setVisible(Control c, bool visible) {
@@ -490,12 +577,14 @@ void TForm1::setProgress(int position) {
 }
 
 void TForm1::showAbout() {
-    if (AboutBox) AboutBox->exec();
+    if (!AboutBox) return;
+    AboutBox->setPictureScale(pictureScale());
+    AboutBox->exec();
 }
 
-void TForm1::showError(const std::string& message) {
+void TForm1::showError(const messages::Message& message) {
     QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
-                          translatedMessage(message));
+                          formatted(message));
 }
 
 std::string TForm1::clipboardText() {

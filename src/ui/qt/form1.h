@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "game/window.h"
 #include "ui/commands.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/picturescale.h"
 #include "ui/quorb.h"
 #include "ui/settings.h"
 
@@ -28,15 +30,18 @@ class TForm1;
 class Narrator;
 
 // The client area below the menu bar: the canvas the board is painted on and
-// the parent of every control, at pixel positions that never scale.
+// the parent of every control. The controller's pixels are those of the
+// default size; a bigger window shows them larger (PictureScale).
 class ClientArea : public QWidget {
     Q_OBJECT
   public:
     explicit ClientArea(TForm1& form);
+    QSize sizeHint() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     TForm1& form;
@@ -54,8 +59,10 @@ class GlyphButton : public QPushButton {
 
   private:
     Disc disc;
-    // Drawn for the screen the button is on; redrawn when that changes.
+    // Drawn for the screen the button is on and the window's scale; redrawn
+    // when either changes.
     QImage glyph;
+    qreal glyphScale = 1;
 };
 
 class TForm1 : public QMainWindow, public Window {
@@ -80,25 +87,39 @@ class TForm1 : public QMainWindow, public Window {
     Narrator* narrator() const { return narrator_; }
     // The key that plays PASS from anywhere in the window.
     QKeySequence passKey() const;
-    // Device pixels per client pixel the board is drawn for.
+    // Device pixels per client pixel the board is drawn for: the screen's
+    // ratio times pictureScale().
     qreal pictureRatio() const { return ratio; }
+    // How many times its default size the window's picture is shown: the
+    // most that fits the window, never less than 1.
+    qreal pictureScale() const { return layout.scale(); }
     // Canvas (device) pixel of client pixel (x, y). The cells stay a whole
     // number of device pixels apart, so their shared frames stay even.
     QPoint toCanvas(QPoint client) const;
     // The client pixel a point of the client area lies on, as the board is
     // drawn: the inverse of toCanvas.
     QPoint toClient(QPointF at) const;
+    // Where a rectangle of client pixels shows on the client area.
+    QRect toWidget(const QRect& client) const { return layout.map(client); }
+    QRectF toWidget(const QRectF& client) const { return layout.map(client); }
+
+    // What the labels show, as the game handed it over: a count label's
+    // number ("__" before the first) and the result line without its
+    // padding, "" before the first result.
+    QString countText(Control label) const;
+    QString resultText() const;
 
     // What the game asks of its window.
     void drawImage(int index, int x, int y) override;
-    void setText(Control c, const std::string& text) override;
+    void showCount(Control label, int discs) override;
+    void showResult(Result result) override;
     void setVisible(Control c, bool visible) override;
     void setEnabled(Control c, bool enabled) override;
     void setChecked(Control c, bool checked) override;
     bool isChecked(Control c) const override;
     void setProgress(int position) override;
     void showAbout() override;
-    void showError(const std::string& message) override;
+    void showError(const messages::Message& message) override;
     std::string clipboardText() override;
     void setClipboardText(const std::string& text) override;
     using QMainWindow::setEnabled;
@@ -147,6 +168,8 @@ class TForm1 : public QMainWindow, public Window {
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Remembers the window's size in the settings file.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -156,22 +179,35 @@ class TForm1 : public QMainWindow, public Window {
 
     void buildControls();
     void buildMenu();
-    // The command's button on the client area, wired to its handler.
+    // The controls of the client area, made from their rows; a button is
+    // wired to its handler.
+    QLabel* label(const Command& command);
+    QProgressBar* progressBar(const Command& command);
     QPushButton* button(const Command& command);
+    static QRect geometryOf(const Look& look);
     // The command's menu item or window-wide shortcut, wired to its handler.
     QAction* action(const Command& command);
     // Points the named members at the controls made from the tables.
     void bindMembers();
     // Runs a handler of the controller.
     void run(void (Quorb::*handler)());
-    QLabel* label(const char* name, QRect geometry, const QString& text, const QFont& font);
+    // A label's new text, fitted.
+    void showText(Control c, const QString& text);
     // The control made for `c`, as the class it was made as.
     template <typename T> T* as(Control c) const { return qobject_cast<T*>(control(c)); }
     // Draws the pictures and sizes the canvas for a device pixel ratio.
     void useRatio(qreal deviceRatio);
+    // Shows the picture as large as the client area allows, its cells as
+    // they were.
+    void fitPicture();
+    // Opens at the size the settings file remembers.
+    void restoreSize();
+    WindowSize currentSize() const;
     // Copies a rectangle of the canvas (device pixels) onto the screen
     // before returning.
     void flush(const QRect& canvasRect);
+    // The same for a rectangle of the client area (logical pixels).
+    void flushArea(const QRect& area);
     // A paint the window system asked for: plain cells under the region,
     // then the canvas.
     void paintClient(QPaintEvent* event);
@@ -182,11 +218,27 @@ class TForm1 : public QMainWindow, public Window {
     Narrator* narrator_ = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
+    std::array<std::optional<int>, static_cast<int>(Control::Count)> counts{};
+    std::optional<Result> result;
     // What the window shows of the board, kept so a draw reaches the
     // screen at once and a repaint can copy it back; in device pixels, at
     // `ratio` device pixels per client pixel, as are the pieces.
     QImage canvas;
     qreal ratio = 0;
+    // The screen's device pixels per logical pixel.
+    qreal screenRatio = 0;
+    // The controls and the board at the window's size.
+    PictureScale layout;
+    // Canvas pixel of client pixel (0, 0).
+    QPoint canvasOrigin;
+    // The picture each cell shows, -1 before its first; index
+    // 8 * (x - 1) + (y - 1). A new scale draws them again.
+    std::array<int, 64> shownCells;
+    // Set when the picture was drawn again at a new scale: the paint that
+    // follows shows it as it is.
+    bool redrawn = false;
+    // The size the settings file holds, or the default one.
+    WindowSize rememberedSize;
     // Set while the window copies its own drawing to the screen; such a
     // paint must not repaint the cells.
     int flushing = 0;
@@ -197,8 +249,5 @@ class TForm1 : public QMainWindow, public Window {
     bool activatedOnce = false;
     bool constructed_ = false;
 };
-
-// The program's main window.
-extern TForm1* Form1;
 
 } // namespace quorb

@@ -38,19 +38,17 @@ int main(int argc, char* argv[]) {
     quorb::installDesktopLanguage(app);
     try {
         auto form1 = std::make_unique<quorb::TForm1>();
-        quorb::Form1 = form1.get();
         // The settings file could not be written; the message has been shown.
         if (!form1->constructed()) return 0;
         auto aboutBox = std::make_unique<quorb::TAboutBox>();
         quorb::AboutBox = aboutBox.get();
-        auto form2 = std::make_unique<quorb::TForm2>();
-        quorb::Form2 = form2.get();
+        // The auxiliary form: made after the About box and never shown.
+        const auto form2 = std::make_unique<quorb::TForm2>();
         form1->show();
         // quorb FILE: a game from a transcript or a board text.
         if (const QStringList args = QApplication::arguments(); args.size() > 1)
             form1->openfile(args.at(1));
         QApplication::exec();
-        quorb::Form2 = nullptr;
         quorb::AboutBox = nullptr;
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/notation.h"
 #include "game/rules.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/form1.h"
@@ -16,7 +17,7 @@ namespace quorb {
 namespace {
 
 QString cellText(int cell) {
-    return cellName(cell / 10, cell % 10);
+    return QString::fromStdString(cellname(cell));
 }
 
 } // namespace
@@ -98,7 +99,7 @@ void Narrator::commandRan(void (Quorb::*handler)(), int before) {
     } else if (handler == &Q::hinton) {
         if (s.movenum >= 2 && s.hintoff == 0 && isPlayingCell(s.hintx, s.hinty))
             pending << QCoreApplication::translate("Quorb", "Hint: %1.")
-                           .arg(cellName(s.hintx, s.hinty));
+                           .arg(cellText(cellIndex(s.hintx, s.hinty)));
     } else if (handler == &Q::putwhiteClick) {
         pending << form.putwhite->accessibleDescription();
     } else if (handler == &Q::putblackClick) {

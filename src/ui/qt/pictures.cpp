@@ -1,6 +1,8 @@
 #include "ui/qt/pictures.h"
 
+#include <QIconEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
@@ -210,6 +212,37 @@ void toContinuousGrid(QPainter& p, double scale) {
 }
 
 } // namespace
+
+namespace {
+
+// The program icon, drawn at the size asked for when it is asked for: a
+// window's icon costs no memory for sizes the desktop never shows.
+class ProgramIconEngine : public QIconEngine {
+  public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const int size = std::max(1, std::min(rect.width(), rect.height()));
+        painter->drawImage(QRect(rect.topLeft(), QSize(size, size)), programIcon(size));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return QPixmap::fromImage(programIcon(std::max(1, std::min(size.width(), size.height()))));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : kIconSizes) sizes << QSize(size, size);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+};
+
+} // namespace
+
+QIcon programIcons() {
+    return QIcon(new ProgramIconEngine);
+}
 
 QImage programIcon(int size) {
     QImage img(size, size, QImage::Format_ARGB32);

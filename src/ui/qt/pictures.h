@@ -4,13 +4,19 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
+#include <array>
+
+#include "game/game.h"
 
 class QPainter;
 
 namespace quorb {
 
-inline constexpr int kCellSize = 49;
+// A cell's picture covers its pitch and the first pixel of its neighbour's
+// frame.
+inline constexpr int kCellSize = kCellPitch + 1;
 inline constexpr int kGlyphSize = 40;
 inline constexpr int kIconSize = 32;
 
@@ -47,6 +53,13 @@ QImage buttonGlyph(Disc disc, qreal ratio = 1);
 // white; at other sizes the same strokes are scaled and smoothed, and below
 // 24 pixels only the discs are left, filling the square.
 QImage programIcon(int size = kIconSize);
+
+// The sizes the icon theme gets, and the window's icon offers: data/CMakeLists.txt
+// reads this list.
+inline constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program icon at every size of kIconSizes.
+QIcon programIcons();
 
 // The icon's drawing on a 32-unit square, for painters that record shapes
 // rather than pixels (the scalable icon).

@@ -4,8 +4,6 @@
 
 namespace quorb {
 
-TForm2* Form2 = nullptr;
-
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
     setObjectName("Form2");
     setWindowTitle("Form2");

@@ -1,4 +1,6 @@
-// An auxiliary form with nothing on it; created at start-up and never shown.
+// An auxiliary form with nothing on it, made at start-up after the About box
+// and never shown, enabled or reached afterwards (so nothing holds it but
+// the program's entry).
 #pragma once
 
 #include <QWidget>
@@ -10,7 +12,5 @@ class TForm2 : public QWidget {
   public:
     explicit TForm2(QWidget* parent = nullptr);
 };
-
-extern TForm2* Form2;
 
 } // namespace quorb

@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "game/messages.h"
+
 class QCoreApplication;
 
 namespace quorb {
@@ -19,18 +21,17 @@ inline constexpr char kTextContext[] = "Quorb";
 QString translated(const char* english);
 QString translated(const std::string& english);
 
-// A message of the game (see showError) in the installed language: a filled-in
-// template is translated and filled in again with the same arguments.
-QString translatedMessage(const std::string& english);
+// A message of the game in the installed language: its template and every
+// argument that is a text of the game translated, then filled in all at once.
+QString formatted(const messages::Message& message);
+// The result line in the installed language.
+QString resultLine(Result result);
 
-// Every English text the window shows that is made outside this folder
-// (captions of the command table, the result line, the settings message),
-// listed once so the translation tools find them.
+// Every English text with a word in it that the window shows and that is
+// made outside this folder: the controls' captions, tooltips and spoken
+// names, the menus, the messages, the results, and the build's credit line.
+// Each comes from the one place that lists it.
 std::span<const char* const> gameTexts();
-
-// The templates of the messages about a game read from text or a file, as
-// the window-free layers fill them in; translatedMessage knows each.
-std::span<const char* const> gameMessages();
 
 // The languages a translation ships for ("de", "fr", ...), from the files
 // built into the program.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 #include "quorb_version.h"
 #include "ui/qt/fonts.h"
@@ -53,8 +54,12 @@ void BevelPanel::paintEvent(QPaintEvent*) {
         p.drawLine(box.bottomLeft(), box.bottomRight());
         p.drawLine(box.topRight(), box.bottomRight());
     };
-    bevel(r, shadow, light);                        // lowered outer
-    bevel(r.adjusted(1, 1, -1, -1), light, shadow); // raised inner
+    // One pixel wide at scale 1, wider as the box grows.
+    const int line = std::max(1, qRound(lineScale));
+    for (int i = 0; i < line; ++i) {
+        bevel(r.adjusted(i, i, -i, -i), shadow, light);                             // lowered outer
+        bevel(r.adjusted(line + i, line + i, -line - i, -line - i), light, shadow); // raised inner
+    }
 }
 
 namespace {
@@ -132,6 +137,15 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });
     OKButton->setFocus();
+    layout.capture(*this);
+}
+
+void TAboutBox::setPictureScale(qreal scale) {
+    if (scale == layout.scale()) return;
+    layout.apply(scale, {});
+    setFixedSize(layout.map(QRect(0, 0, 264, 179)).size());
+    Panel1->lineScale = scale;
+    drawPicture();
 }
 
 void TAboutBox::homepage() {
@@ -148,9 +162,13 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
 
 void TAboutBox::drawPicture() {
     const qreal ratio = devicePixelRatioF();
-    if (!Image1->pixmap().isNull() && Image1->pixmap().devicePixelRatio() == ratio) return;
-    Image1->setPixmap(QPixmap::fromImage(
-        discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light, ratio)));
+    // Drawn for the device pixels of the picture at the box's scale.
+    const qreal drawn = ratio * layout.scale();
+    if (!Image1->pixmap().isNull() && pictureRatio == drawn) return;
+    QImage img = discCell(QColor(128, 128, 128), QColor(196, 235, 234), Disc::light, drawn);
+    img.setDevicePixelRatio(ratio);
+    Image1->setPixmap(QPixmap::fromImage(img));
+    pictureRatio = drawn;
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ui/qt/picturescale.h"
+
 class QPushButton;
 
 namespace quorb {
@@ -31,6 +33,8 @@ class BevelPanel : public QFrame {
     Q_OBJECT
   public:
     using QFrame::QFrame;
+    // Bevel lines are this many logical pixels wide.
+    qreal lineScale = 1;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,9 @@ class TAboutBox : public QDialog {
     Q_OBJECT
   public:
     explicit TAboutBox(QWidget* parent = nullptr);
+
+    // Shows the box `scale` times its size, in the main window's proportions.
+    void setPictureScale(qreal scale);
 
     BevelPanel* Panel1 = nullptr;
     QLabel* ProductName = nullptr;
@@ -61,6 +68,11 @@ class TAboutBox : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
     // Centred on the screen each time it is shown.
     void showEvent(QShowEvent* event) override;
+
+  private:
+    PictureScale layout;
+    // Device pixels per picture pixel Image1 was drawn for.
+    qreal pictureRatio = 0;
 };
 
 extern TAboutBox* AboutBox;

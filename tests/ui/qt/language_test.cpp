@@ -187,8 +187,9 @@ TEST_P(LanguageTest, EveryCaptionFitsItsPlace) {
         EXPECT_LE(captionWidth(b) + 2 * kSpare, captionRoom(b)) << b->text().toStdString();
     }
     // Every result ends within the window.
-    for (const char* result : {"quorb wins ", "you win    ", "it's a draw"}) {
-        w.setText(Control::lblover, result);
+    for (Result r : {Result::quorbWins, Result::youWin, Result::draw}) {
+        const char* result = resulttext(r);
+        w.showResult(r);
         EXPECT_EQ(w.lblover->text(), translated(result));
         EXPECT_LE(w.lblover->geometry().right() + kSpare, TForm1::kClientWidth) << result;
     }
@@ -212,58 +213,44 @@ TEST_P(LanguageTest, EveryCaptionFitsItsPlace) {
 }
 
 TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
-    const QString shown = translatedMessage(std::string(kUnableToWrite) + "/home/x/Quorby.ini");
+    const QString shown = formatted({messages::MessageId::kUnableToWrite, {"/home/x/Quorby.ini"}});
     EXPECT_TRUE(shown.contains("/home/x/Quorby.ini")) << shown.toStdString();
-    EXPECT_FALSE(shown.startsWith(kUnableToWrite)) << shown.toStdString();
+    EXPECT_FALSE(shown.startsWith("Unable to write to ")) << shown.toStdString();
 }
 
 // Each message about a game read from text or a file, filled in as the game
 // fills it: translated, with the same arguments in their places.
 TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
     using namespace messages;
-    struct Case {
-        const char* message;
-        std::vector<std::string> args;
+    const Message cases[] = {
+        {MessageId::kEmptyText, {}},
+        {MessageId::kNeither, {}},
+        {MessageId::kNotACell, {"2", "z%9"}},
+        {MessageId::kIllegal, {"3", "a1", MessageId::kDark}},
+        {MessageId::kIllegal, {"2", "f5", MessageId::kLight}},
+        {MessageId::kAfterEnd, {"10", "a1"}},
+        {MessageId::kBoardLength, {"5"}},
+        {MessageId::kBoardNoSide, {}},
+        {MessageId::kBoardCell, {"h8", "0"}},
+        {MessageId::kBoardSide, {"W"}},
+        {MessageId::kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
+        {MessageId::kTooLong, {"/tmp/big game"}},
+        {MessageId::kNotTranscript, {}},
     };
-    const Case cases[] = {
-        {kEmptyText, {}},
-        {kNeither, {}},
-        {kNotACell, {"2", "z%9"}},
-        {kIllegal, {"3", "a1", kDark}},
-        {kIllegal, {"2", "f5", kLight}},
-        {kAfterEnd, {"10", "a1"}},
-        {kBoardLength, {"5"}},
-        {kBoardNoSide, {}},
-        {kBoardCell, {"h8", "0"}},
-        {kBoardSide, {"W"}},
-        {kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
-        {kTooLong, {"/tmp/big game"}},
-        {kNotTranscript, {}},
-    };
-    for (const Case& c : cases) {
-        std::string english;
-        switch (c.args.size()) {
-        case 0:
-            english = c.message;
-            break;
-        case 1:
-            english = fillmessage(c.message, {c.args[0]});
-            break;
-        case 2:
-            english = fillmessage(c.message, {c.args[0], c.args[1]});
-            break;
-        default:
-            english = fillmessage(c.message, {c.args[0], c.args[1], c.args[2]});
+    for (const Message& c : cases) {
+        const std::string english = messages::english(c);
+        QString expected = translated(text(c.id));
+        for (const MessageArg& a : c.args) {
+            const auto* named = std::get_if<MessageId>(&a);
+            expected = expected.arg(translated(named ? text(*named) : std::get<std::string>(a)));
         }
-        QString expected = translated(c.message);
-        for (const std::string& a : c.args) expected = expected.arg(translated(a));
-        const QString shown = translatedMessage(english);
+        const QString shown = formatted(c);
         EXPECT_NE(shown.toStdString(), english);
         EXPECT_EQ(shown, expected) << english;
     }
     // A "%2" in a path is no placeholder.
-    const std::string odd = fillmessage(kCannotRead, {"/tmp/%2", "Is a directory"});
-    EXPECT_EQ(translatedMessage(odd), translated(kCannotRead).arg("/tmp/%2", "Is a directory"));
+    EXPECT_EQ(formatted({MessageId::kCannotRead, {"/tmp/%2", "Is a directory"}}),
+              translated(kCannotRead).arg("/tmp/%2", "Is a directory"));
 }
 
 TEST_P(LanguageTest, BadPasteShowsTheTranslatedMessage) {
@@ -365,16 +352,17 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Typeset,
                                            Typography{"fr", "\u00ab\u00bb"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-// The messages the translation tools see are the ones the game makes.
+// Every message and result the game makes is listed for translation.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
-    using namespace messages;
-    const std::set<std::string> listed(gameMessages().begin(), gameMessages().end());
-    for (const char* m :
-         {kEmptyText, kNeither, kNotACell, kIllegal, kAfterEnd, kDark, kLight, kBoardLength,
-          kBoardNoSide, kBoardCell, kBoardSide, kCannotRead, kTooLong, kNotTranscript}) {
-        EXPECT_TRUE(listed.count(m)) << m;
+    const std::set<std::string> listed(gameTexts().begin(), gameTexts().end());
+    for (messages::MessageId id : messages::kAllMessages) {
+        EXPECT_TRUE(listed.count(messages::text(id))) << messages::text(id);
     }
-    EXPECT_EQ(listed.size(), 14U);
+    for (Result r : kAllResults) {
+        if (hasLetter(resulttext(r))) {
+            EXPECT_TRUE(listed.count(resulttext(r))) << resulttext(r);
+        }
+    }
 }
 
 TEST_F(WindowTest, EnglishNeedsNoTranslation) {
@@ -382,10 +370,12 @@ TEST_F(WindowTest, EnglishNeedsNoTranslation) {
     TForm1& w = open();
     EXPECT_EQ(w.New_game->text(), "New game");
     EXPECT_EQ(w.Quorb1->text(), "Grand Master   ");
-    EXPECT_EQ(translatedMessage(std::string(kUnableToWrite) + "/x"), "Unable to write to /x");
-    const std::string bad = messages::fillmessage(messages::kIllegal, {"3", "a1", messages::kDark});
-    EXPECT_EQ(translatedMessage(bad).toStdString(), bad);
-    w.setText(Control::lblover, "you win    ");
+    EXPECT_EQ(formatted({messages::MessageId::kUnableToWrite, {"/x"}}), "Unable to write to /x");
+    const messages::Message bad{messages::MessageId::kIllegal,
+                                {"3", "a1", messages::MessageId::kDark}};
+    EXPECT_EQ(formatted(bad).toStdString(), messages::english(bad));
+    EXPECT_EQ(messages::english(bad), "Move 3, a1, is illegal for dark (X).");
+    w.showResult(Result::youWin);
     EXPECT_EQ(w.lblover->text(), "you win    ");
 }
 

@@ -3,6 +3,7 @@
 // pictures drawn for that scale.
 #include <QBackingStore>
 #include <QPushButton>
+#include <QtMath>
 #include <cmath>
 
 #include "fixture.h"
@@ -35,8 +36,10 @@ class RatioTest : public WindowTest {
         return plain(*image);
     }
 
-    QImage picture(int index) const { return plain(cellPicture(index, ratio())); }
-    int step() const { return qRound(48 * ratio()); }
+    // The board's pictures are drawn for the screen's scale times the
+    // window's own (1 at its default size).
+    QImage picture(int index) const { return plain(cellPicture(index, form->pictureRatio())); }
+    int step() const { return qRound(48 * form->pictureRatio()); }
     int cellSize() const { return picture(0).width(); }
 
     QImage cellAt(const QImage& screen, QPoint board, int x, int y) const {
@@ -48,7 +51,8 @@ class RatioTest : public WindowTest {
     // one of the five pictures, within a pixel of where its client pixel
     // scales to (Qt rounds the client area's own place on the window).
     std::optional<QPoint> findBoard(const QImage& screen) const {
-        const QPointF client = QPointF(clientOrigin() + QPoint(cellLeft(1), cellTop(1))) * ratio();
+        const QPointF client = QPointF(clientOrigin()) * ratio() +
+                               QPointF(cellLeft(1), cellTop(1)) * form->pictureRatio();
         const QPoint near(qRound(client.x()), qRound(client.y()));
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
@@ -111,6 +115,25 @@ TEST_F(RatioTest, BoardShowsThePicturesDrawnAtTheScale) {
         if (x == hx && y == hy) return 4;
         return st().legalmap[x][y] == 1 ? 3 : plainPicture(x, y);
     });
+}
+
+TEST_F(RatioTest, AGrownWindowIsDrawnForTheScreensPixelsTimesItsScale) {
+    TForm1& w = open();
+    w.resize(w.size() - w.client()->size() + QSize(594, 690));
+    settle();
+    EXPECT_EQ(w.pictureScale(), 1.5);
+    EXPECT_EQ(w.pictureRatio(), 1.5 * expectedRatio());
+    expectBoard([this](int x, int y) { return plainPicture(x, y); });
+
+    // A press just inside the far corner of a legal cell, where the grown
+    // window shows it, plays that cell.
+    int px = 0, py = 0;
+    ASSERT_TRUE(firstLegal(px, py));
+    const QPoint at = clientOrigin() + QPoint(qFloor((cellLeft(px) + 47) * 1.5),
+                                              qFloor((cellTop(py) + 47) * 1.5));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(st().board[cellIndex(px, py)], kPlayer);
 }
 
 TEST_F(RatioTest, SetupGlyphsAndTheAboutDiscAreDrawnAtTheScale) {

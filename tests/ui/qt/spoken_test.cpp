@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "game/notation.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/narrator.h"
@@ -86,7 +87,7 @@ TEST_F(SpokenTest, CommandsSayWhatTheyDid) {
     ASSERT_EQ(st().movenum, 4);
     said();
     key(Qt::Key_H, Qt::ControlModifier);
-    EXPECT_EQ(said(), QString("Hint: %1.").arg(cellName(st().hintx, st().hinty)).toStdString());
+    EXPECT_EQ(said(), "Hint: " + cellname(cellIndex(st().hintx, st().hinty)) + ".");
     key(Qt::Key_Insert);
     EXPECT_EQ(said(), "This is the last position. Your move.");
     key(Qt::Key_Delete);

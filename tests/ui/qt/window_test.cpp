@@ -150,21 +150,6 @@ TEST_F(WindowTest, MenuHasEveryItemWithItsCaptionKeyAndState) {
     EXPECT_EQ(w.About1->text(), "About");
 }
 
-TEST_F(WindowTest, CannotBeResizedAndHasOnlyACloseBox) {
-    TForm1& w = open();
-    const QSize size = w.size();
-    EXPECT_EQ(w.minimumSize(), size);
-    EXPECT_EQ(w.maximumSize(), size);
-    w.resize(size + QSize(50, 50));
-    settle();
-    EXPECT_EQ(w.size(), size);
-    EXPECT_EQ(w.client()->size(), QSize(396, 460));
-    const Qt::WindowFlags flags = w.windowFlags();
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-}
-
 TEST_F(WindowTest, StartsWithTheOpeningAndNoMarkers) {
     open();
     const QImage screen = shown();

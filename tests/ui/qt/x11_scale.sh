@@ -8,19 +8,9 @@ set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 quorb=$1
-for tool in Xvfb xdotool xwininfo xprop import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
+need_tools Xvfb xdotool xwininfo xprop import convert
 
-work=$(mktemp -d)
-xvfb=''
-game=''
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_work
 
 # -noreset keeps the root window's resources (Xft.dpi) after the client
 # that set them has gone.

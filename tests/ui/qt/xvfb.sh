@@ -16,3 +16,25 @@ start_xvfb() {
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
 }
+
+# need_tools TOOL... stops the test when one of the tools is missing.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+    done
+}
+
+# start_work sets `work` to a new scratch folder; at exit the game (`game`)
+# and the X server (`xvfb`) the test started end and the folder goes.
+start_work() {
+    work=$(mktemp -d)
+    xvfb=''
+    game=''
+    trap end_work EXIT
+}
+end_work() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/recording_window.h"
+#include "ui/commands.h"
 #include "ui/settings.h"
 
 namespace quorb::test {
@@ -18,9 +19,8 @@ class LoggingWindow : public RecordingWindow {
 
     // The design state of the controls before construction runs.
     LoggingWindow() {
-        for (Control c : {Control::btnpass, Control::white, Control::black, Control::putwhite,
-                          Control::putblack, Control::putnothing})
-            visible[static_cast<int>(c)] = false;
+        for (const Command& c : commands())
+            if (c.control != Control::Count) visible[static_cast<int>(c.control)] = c.shown;
     }
 
     void drawImage(int index, int x, int y) override {
@@ -48,9 +48,9 @@ class LoggingWindow : public RecordingWindow {
         RecordingWindow::showAbout();
         log.push_back("about");
     }
-    void showError(const std::string& m) override {
+    void showError(const messages::Message& m) override {
         RecordingWindow::showError(m);
-        log.push_back("error " + m);
+        log.push_back("error " + errors.back());
     }
 
     // The log lines that start with `prefix`, in order.
@@ -77,6 +77,14 @@ class MemoryLevelStore : public LevelStore {
         return true;
     }
     std::string path() const override { return "/config/quorb/Quorby.ini"; }
+
+    std::optional<WindowSize> windowSize;
+    std::optional<WindowSize> readWindowSize() override { return windowSize; }
+    bool writeWindowSize(const WindowSize& size) override {
+        if (failWrites) return false;
+        windowSize = size;
+        return true;
+    }
 };
 
 } // namespace quorb::test

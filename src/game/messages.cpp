@@ -1,0 +1,52 @@
+#include "game/messages.h"
+
+#include <span>
+
+namespace quorb {
+
+namespace messages {
+
+const char* text(MessageId id) {
+    static constexpr const char* kTexts[] = {QUORB_MESSAGES(QUORB_ROW_TEXT)};
+    return kTexts[static_cast<int>(id)];
+}
+
+namespace {
+
+std::string fill(const char* message, std::span<const std::string> args) {
+    std::string out;
+    for (const char* p = message; *p != '\0'; ++p) {
+        const int n = p[0] == '%' && p[1] >= '1' && p[1] <= '9' ? p[1] - '1' : -1;
+        if (n >= 0 && n < static_cast<int>(args.size())) {
+            out += args[n];
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string fillmessage(const char* message, std::initializer_list<std::string> args) {
+    return fill(message, std::span(args.begin(), args.size()));
+}
+
+std::string english(const Message& m) {
+    std::vector<std::string> args;
+    for (const MessageArg& a : m.args) {
+        const auto* named = std::get_if<MessageId>(&a);
+        args.push_back(named ? text(*named) : std::get<std::string>(a));
+    }
+    return fill(text(m.id), args);
+}
+
+} // namespace messages
+
+const char* resulttext(Result r) {
+    static constexpr const char* kTexts[] = {QUORB_RESULTS(QUORB_ROW_TEXT)};
+    return kTexts[static_cast<int>(r)];
+}
+
+} // namespace quorb
