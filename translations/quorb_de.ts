@@ -396,5 +396,57 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>„%1 --help“ zeigt weitere Informationen.</translation>
     </message>
+    <message>
+        <source>The computer played %1 and flipped %2.</source>
+        <translation>Der Computer hat auf %1 gesetzt und %2 umgedreht.</translation>
+    </message>
+    <message>
+        <source>You win %1 to %2.</source>
+        <translation>Du gewinnst %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>The computer wins %1 to %2.</source>
+        <translation>Der Computer gewinnt %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Unentschieden, %1 zu %2.</translation>
+    </message>
+    <message>
+        <source>You have no legal move: press %1 to pass.</source>
+        <translation>Du hast keinen möglichen Zug: Drücke %1, um zu passen.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Du bist am Zug.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Der Computer ist am Zug.</translation>
+    </message>
+    <message>
+        <source>New game. You play dark.</source>
+        <translation>Neues Spiel. Du spielst Schwarz.</translation>
+    </message>
+    <message>
+        <source>This is the first position.</source>
+        <translation>Das ist die erste Stellung.</translation>
+    </message>
+    <message>
+        <source>Back to move %1.</source>
+        <translation>Zurück zu Zug %1.</translation>
+    </message>
+    <message>
+        <source>This is the last position.</source>
+        <translation>Das ist die letzte Stellung.</translation>
+    </message>
+    <message>
+        <source>Forward to move %1.</source>
+        <translation>Vor zu Zug %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Tipp: %1.</translation>
+    </message>
 </context>
 </TS>

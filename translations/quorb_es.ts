@@ -396,5 +396,57 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prueba «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>The computer played %1 and flipped %2.</source>
+        <translation>El ordenador ha jugado en %1 y ha volteado %2.</translation>
+    </message>
+    <message>
+        <source>You win %1 to %2.</source>
+        <translation>Ganas %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The computer wins %1 to %2.</source>
+        <translation>Gana el ordenador %1 a %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Empate, %1 a %2.</translation>
+    </message>
+    <message>
+        <source>You have no legal move: press %1 to pass.</source>
+        <translation>No tienes ninguna jugada posible: pulsa %1 para pasar.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>Te toca mover.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Le toca mover al ordenador.</translation>
+    </message>
+    <message>
+        <source>New game. You play dark.</source>
+        <translation>Nueva partida. Juegas con las negras.</translation>
+    </message>
+    <message>
+        <source>This is the first position.</source>
+        <translation>Esta es la primera posición.</translation>
+    </message>
+    <message>
+        <source>Back to move %1.</source>
+        <translation>Vuelta a la jugada %1.</translation>
+    </message>
+    <message>
+        <source>This is the last position.</source>
+        <translation>Esta es la última posición.</translation>
+    </message>
+    <message>
+        <source>Forward to move %1.</source>
+        <translation>Adelante a la jugada %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Pista: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -396,5 +396,57 @@
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez «&#x202f;%1 --help&#x202f;» pour plus d’informations.</translation>
     </message>
+    <message>
+        <source>The computer played %1 and flipped %2.</source>
+        <translation>L’ordinateur a joué %1 et retourné %2.</translation>
+    </message>
+    <message>
+        <source>You win %1 to %2.</source>
+        <translation>Vous gagnez %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The computer wins %1 to %2.</source>
+        <translation>L’ordinateur gagne %1 à %2.</translation>
+    </message>
+    <message>
+        <source>A draw, %1 to %2.</source>
+        <translation>Match nul, %1 à %2.</translation>
+    </message>
+    <message>
+        <source>You have no legal move: press %1 to pass.</source>
+        <translation>Vous n’avez aucun coup possible&#x202f;: appuyez sur %1 pour passer.</translation>
+    </message>
+    <message>
+        <source>Your move.</source>
+        <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move.</source>
+        <translation>Au tour de l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>New game. You play dark.</source>
+        <translation>Nouvelle partie. Vous jouez les noirs.</translation>
+    </message>
+    <message>
+        <source>This is the first position.</source>
+        <translation>C’est la première position.</translation>
+    </message>
+    <message>
+        <source>Back to move %1.</source>
+        <translation>Retour au coup %1.</translation>
+    </message>
+    <message>
+        <source>This is the last position.</source>
+        <translation>C’est la dernière position.</translation>
+    </message>
+    <message>
+        <source>Forward to move %1.</source>
+        <translation>En avant au coup %1.</translation>
+    </message>
+    <message>
+        <source>Hint: %1.</source>
+        <translation>Indice&#x202f;: %1.</translation>
+    </message>
 </context>
 </TS>

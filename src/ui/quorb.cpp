@@ -146,11 +146,19 @@ void Quorb::passmove() {
 void Quorb::computerturn() {
     GameState& s = st();
     const int before = s.movenum;
+    const Board board = s.board;
     computer.computermove();
     turnnote.turns += 1;
     const bool played = s.movenum > before && isPlayingCell(s.movecell / 10, s.movecell % 10) &&
                         s.board[s.movecell] == kComputer;
     turnnote.cell = played ? s.movecell : 0;
+    flipnote.clear();
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int c = cellIndex(x, y);
+            if (board[c] == kPlayer && s.board[c] == kComputer) flipnote.push_back(c);
+        }
+    }
     // Every turn ends with the player's legal moves rebuilt: with one left,
     // the computer passed; with none, the game is over.
     bool playerCanMove = false;

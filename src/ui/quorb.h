@@ -46,6 +46,8 @@ class Quorb {
     // reached that way owes nothing to the computer's turn before it, even
     // under the same move number.
     int gamestarts() const { return starts; }
+    // The player's discs that turn turned over, in scan order.
+    const std::vector<int>& lastflips() const { return flipnote; }
 
     // Handlers, named as the window's events and commands.
     void passmove();
@@ -92,6 +94,7 @@ class Quorb {
     LevelStore& store;
     TurnNote turnnote;
     int starts = 0;
+    std::vector<int> flipnote;
 
     // The computer's turn, noted in turnnote.
     void computerturn();

@@ -57,9 +57,11 @@ const char* const kBoardName = QT_TRANSLATE_NOOP("Quorb", "Board");
 
 class BoardAccessible;
 
-class CellAccessible : public QAccessibleInterface,
-                       public QAccessibleTableCellInterface,
-                       public QAccessibleActionInterface {
+// A cell of the table, found through the table's interface. It offers no
+// table-cell interface of its own: with one, Orca works out the cell's row
+// and reads every cell of a row it enters (the names of the whole row on
+// every Up or Down); without, it reads the one cell the cursor is on.
+class CellAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     CellAccessible(BoardCursor* board, int x, int y) : board(board), x(x), y(y) {}
 
@@ -96,22 +98,10 @@ class CellAccessible : public QAccessibleInterface,
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::TableCellInterface)
-            return static_cast<QAccessibleTableCellInterface*>(this);
         if (t == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
         return nullptr;
     }
-
-    // A cell of the table.
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return x - 1; }
-    int rowIndex() const override { return y - 1; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
 
     // Pressing the cell plays it, as Space on the cursor cell does.
     QStringList actionNames() const override { return {pressAction()}; }

@@ -12,6 +12,7 @@
 
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/narrator.h"
 
 namespace quorb {
 
@@ -133,7 +134,10 @@ void BoardCursor::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // One press per key press, as a held mouse button plays once.
-        if (!event->isAutoRepeat()) activate(cx, cy);
+        if (!event->isAutoRepeat()) {
+            owner.narrator()->boardPressed();
+            activate(cx, cy);
+        }
         break;
     default:
         QWidget::keyPressEvent(event);

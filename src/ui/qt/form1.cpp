@@ -26,6 +26,8 @@
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/look.h"
+#include "ui/qt/menukeys.h"
+#include "ui/qt/narrator.h"
 #include "ui/qt/pictures.h"
 #include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
@@ -91,7 +93,10 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
 
 GlyphButton::GlyphButton(Disc shown, QWidget* parent)
     : QPushButton(parent), disc(shown), glyph(buttonGlyph(shown, devicePixelRatioF())) {
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it (setup mode has no other way to choose a piece from the
+    // keyboard); a click never gives it the focus, so a mouse user never
+    // sees a focus frame on it.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void GlyphButton::paintEvent(QPaintEvent* event) {
@@ -150,6 +155,8 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     quorb = std::make_unique<Quorb>(*this, *store);
     // Keyboard play and screen readers; the board comes last in the tab chain.
     new BoardCursor(*this);
+    narrator_ = new Narrator(*this);
+    completeMenuKeys(*this);
     // Everything on the client area, as built, is the picture at scale 1.
     layout.capture(*clientArea);
     fitPicture();
@@ -185,7 +192,18 @@ QLabel* TForm1::label(const Command& command) {
 }
 
 void TForm1::run(void (Quorb::*handler)()) {
-    if (handler && quorb) (quorb.get()->*handler)();
+    if (!handler || !quorb) return;
+    const int before = quorb->st().movenum;
+    (quorb.get()->*handler)();
+    if (narrator_) narrator_->commandRan(handler, before);
+}
+
+QKeySequence TForm1::passKey() const {
+    for (const Command& c : commands()) {
+        if (c.handler == &Quorb::passmove && *c.key)
+            return QKeySequence(c.key, QKeySequence::PortableText);
+    }
+    return {};
 }
 
 QPushButton* TForm1::button(const Command& command) {

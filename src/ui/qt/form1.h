@@ -22,10 +22,12 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QKeySequence;
 
 namespace quorb {
 
 class TForm1;
+class Narrator;
 
 // The client area below the menu bar: the canvas the board is painted on and
 // the parent of every control. The controller's pixels are those of the
@@ -45,8 +47,8 @@ class ClientArea : public QWidget {
     TForm1& form;
 };
 
-// A push button that shows a 40 x 40 glyph centred and clipped, never takes
-// the focus and does not stay down.
+// A push button that shows a 40 x 40 glyph centred and clipped, takes the
+// focus from the keyboard only and does not stay down.
 class GlyphButton : public QPushButton {
     Q_OBJECT
   public:
@@ -81,6 +83,10 @@ class TForm1 : public QMainWindow, public Window {
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
     QObject* control(Control c) const;
+    // What the game says aloud, through a status line only screen readers see.
+    Narrator* narrator() const { return narrator_; }
+    // The key that plays PASS from anywhere in the window.
+    QKeySequence passKey() const;
     // Device pixels per client pixel the board is drawn for: the screen's
     // ratio times pictureScale().
     qreal pictureRatio() const { return ratio; }
@@ -209,6 +215,7 @@ class TForm1 : public QMainWindow, public Window {
     std::unique_ptr<LevelStore> store;
     std::unique_ptr<Quorb> quorb;
     ClientArea* clientArea = nullptr;
+    Narrator* narrator_ = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
     std::array<std::optional<int>, static_cast<int>(Control::Count)> counts{};

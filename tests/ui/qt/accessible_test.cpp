@@ -71,8 +71,9 @@ TEST_F(AccessibleTest, TheBoardIsATableOf64CellsInOthelloNotation) {
         EXPECT_EQ(cell->role(), QAccessible::Cell);
         EXPECT_EQ(cell->parent(), b);
         EXPECT_EQ(b->child(b->indexOfChild(cell)), cell);
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.y - 1);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.x - 1);
+        // Found by row and column through the table only: a cell that knew
+        // its own row would make Orca read the whole row on Up and Down.
+        EXPECT_EQ(cell->tableCellInterface(), nullptr);
         // Where a screen reader's pointer finds it.
         EXPECT_EQ(b->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
     }
