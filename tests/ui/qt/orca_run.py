@@ -78,8 +78,8 @@ settings.speechServerFactory = factory.__name__
 settings.speechFactoryModules = [factory.__name__]
 
 loader = importlib.machinery.SourceFileLoader("orca_command", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_command", loader)
-command = importlib.util.module_from_spec(spec)
+command = importlib.util.module_from_spec(
+    importlib.util.spec_from_loader("orca_command", loader))
 loader.exec_module(command)
 command.otherOrcas = lambda: []
 command.setProcessName = lambda name: False
