@@ -56,12 +56,10 @@ struct TurnTime {
 // One game from the opening, driven through the same calls as the window.
 class BenchGame {
   public:
-    BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher* search,
+    BenchGame(int level, bool computeropens, std::uint64_t seed, Searcher& search,
               const BenchOptions& options)
-        : rng(seed) {
-        computer = search ? std::make_unique<Computer>(g, *search) : std::make_unique<Computer>(g);
-        computer->capnodes(options.maxnodes);
-        computer->usethreads(options.threads);
+        : computer(g, search), rng(seed) {
+        computer.capnodes(options.maxnodes);
         g.st.showlegal = 1;
         g.st.hintoff = 1;
         loadlevel(g.st, level);
@@ -80,7 +78,7 @@ class BenchGame {
   private:
     HeadlessWindow win;
     Game g{win};
-    std::unique_ptr<Computer> computer;
+    Computer computer;
     std::mt19937_64 rng;
     bool ended = false;
 
@@ -88,7 +86,7 @@ class BenchGame {
 
     void computerturn() {
         const int movenum = g.st.movenum;
-        const TurnReport r = runturn(g, *computer, win);
+        const TurnReport r = runturn(g, computer, win);
         times.push_back({r.ms, movenum});
         nodes += r.nodes;
         fnv(checksum, r.move);
@@ -116,6 +114,11 @@ class BenchGame {
 std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& progress) {
     std::vector<LevelFigures> out;
     PlainSearcher plain;
+    // One search for every game, as the window keeps one from game to game:
+    // its helper thread is made once for the run.
+    KeptSearch kept;
+    kept.fast.threads = options.threads;
+    Searcher& search = options.plain ? static_cast<Searcher&>(plain) : kept;
     for (int level = 4; level <= 9; ++level) {
         LevelFigures f;
         f.level = level;
@@ -125,7 +128,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
             for (bool computeropens : {false, true}) {
                 const std::uint64_t seed =
                     options.seed + 1000 * level + 2 * game + (computeropens ? 1 : 0);
-                BenchGame b(level, computeropens, seed, options.plain ? &plain : nullptr, options);
+                BenchGame b(level, computeropens, seed, search, options);
                 times.insert(times.end(), b.times.begin(), b.times.end());
                 f.nodes += b.nodes;
                 fnv(f.checksum, static_cast<std::int64_t>(b.checksum));

@@ -10,6 +10,24 @@
 
 namespace quorb::tools {
 
+#ifdef __linux__
+namespace {
+
+// Moves the calling thread off processor `last`, then allows it every
+// processor of `set` again. A program started next to a busy one would
+// otherwise share its processor until the scheduler gets round to moving
+// it, which it may take a second to do; on a desktop where the other
+// program has been busy for a while, that has long happened.
+void settleOff(const cpu_set_t& set, int last) {
+    cpu_set_t others = set;
+    CPU_CLR(last, &others);
+    if (CPU_COUNT(&others) == 0) return;
+    if (sched_setaffinity(0, sizeof others, &others) == 0) sched_setaffinity(0, sizeof set, &set);
+}
+
+} // namespace
+#endif
+
 BusyCore::BusyCore() {
 #ifdef __linux__
     cpu_set_t set;
@@ -21,6 +39,7 @@ BusyCore::BusyCore() {
     const pid_t pid = fork();
     if (pid != 0) {
         child = pid;
+        settleOff(set, last);
         return;
     }
     // The child: gone with its parent, however the parent ends.

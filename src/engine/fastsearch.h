@@ -140,15 +140,19 @@ class FastSearch {
     // own (split.cpp).
     struct Split;
     struct Crew;
-    std::unique_ptr<Crew> crew;           // the helper, made for the first turn that may share
+    std::unique_ptr<Crew> crew;           // the helper, made by the first large turn that may share
     Crew* partner = nullptr;              // this turn's helper, none where it runs alone
     bool partnerPrepared = false;         // the helper has learnt this turn
     const GameState* turnState = nullptr; // the position of this turn
     int shareUpTo = 0;                    // plies up to this one, not valued by gains, are shared
     int shareGainsFrom = 65; // plies valued by gains with this many empty cells or more are shared
     Split* split = nullptr;  // the innermost shared ply this search works under
+    // About a millisecond of search; a thread is made in a tenth of that.
+    static constexpr std::uint64_t kNodesBeforeHelper = 25000;
     void cancelled() const;
+    bool sharing() const;
     Crew* partnerFor();
+    void makePartner();
     void partnerDone();
     bool shareMove(Split& j, int i);
     bool takeMoves(Split& j);

@@ -149,6 +149,7 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     int best = -2000;
     s.movecell = 0;
     for (int index = 1; index <= count; ++index) {
+        if (mayShare && !partner) makePartner();
         s.progress += 5;
         if (progress) progress->show(s.progress);
         const int b = full ? candbits[index] : rootlist[index - 1].bit;

@@ -12,11 +12,20 @@
 // first of the two to finish gives the value and stops the other. A ply is
 // shared only when the helper is idle, so it works on one ply at most: one
 // left behind keeps it busy, and the search runs alone until it is back.
+//
+// The helper runs only where no other thread wants the processor, so on a
+// busy machine it takes nothing from the search thread or from the other
+// programs: the turn then costs what it costs alone. It is made once, by
+// the first turn large enough for making it not to show.
 #include <algorithm>
-#include <mutex>
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <system_error>
 #include <thread>
 
 #ifdef __linux__
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -48,9 +57,35 @@ void pause() {
 #endif
 }
 
+// The helper runs only on a processor that nothing else wants. On a quiet
+// machine that is a processor of its own; on a busy desktop it takes no
+// time from the search thread, nor from the other programs, whose processor
+// it would otherwise share while the search thread searches its moves again.
+void runOnlyWhenIdle(std::thread& t) {
+#ifdef __linux__
+    sched_param none{};
+    pthread_setschedparam(t.native_handle(), SCHED_IDLE, &none);
+#else
+    (void)t;
+#endif
+}
+
+// The same, asked by the new thread itself before anything else: a thread
+// starts in its maker's class and may have taken its maker's processor
+// before the maker could ask. It then gives the processor back.
+void runOnlyWhenIdle() {
+#ifdef __linux__
+    sched_param none{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    sched_yield();
+#endif
+}
+
 } // namespace
 
-// One ply under way in both threads: its moves, taken in turn.
+// One ply under way in both threads: its moves, taken in turn. Nothing here
+// takes a lock, so neither thread ever waits for the other, even when one
+// of them has been taken off its processor half-way through an update.
 struct FastSearch::Split {
     int k = 0, alpha = 0, beta = 0;
     bool gains = false; // valued by gains alone
@@ -61,11 +96,21 @@ struct FastSearch::Split {
 
     std::atomic<int> next{0};      // the next move to take
     std::atomic<bool> stop{false}; // settled, or every move's value is in
-    std::atomic<int> best{0};      // read without the lock to narrow windows
-    std::mutex m;
-    int bestbit = 64;
-    std::uint64_t done = 0; // moves whose value is in, by index
-    int again = -1;         // the move the search thread searches again
+    // The best value so far in the high half, its move's bit in the low half,
+    // so that the two change together.
+    std::atomic<std::uint64_t> top{0};
+    std::atomic<std::uint64_t> done{0}; // moves whose value is in, by index
+    std::atomic<int> again{-1};         // the move the search thread searches again
+
+    static std::uint64_t pack(int value, int bit) {
+        return std::uint64_t{static_cast<std::uint32_t>(value)} << 32 |
+               static_cast<std::uint32_t>(bit);
+    }
+    static int valueOf(std::uint64_t t) { return static_cast<std::int32_t>(t >> 32); }
+    static int bitOf(std::uint64_t t) { return static_cast<std::int32_t>(t & 0xffffffffu); }
+
+    // Read without ordering, only to narrow a move's window.
+    int best() const { return valueOf(top.load(std::memory_order_relaxed)); }
 
     void start(int ply, int lo, int hi, bool byGains, const Move* moves, int n, U64 own, U64 opp,
                Split* under, int b, int bit) {
@@ -80,33 +125,42 @@ struct FastSearch::Split {
         outer = under;
         next.store(0, std::memory_order_relaxed);
         stop.store(false, std::memory_order_relaxed);
-        best.store(b, std::memory_order_relaxed);
-        bestbit = bit;
-        done = 0;
-        again = -1;
+        top.store(pack(b, bit), std::memory_order_relaxed);
+        done.store(0, std::memory_order_relaxed);
+        again.store(-1, std::memory_order_relaxed);
     }
 
     // The value of move i is in: the ply is settled at beta, and the move
-    // searched twice needs no second value.
+    // searched twice needs no second value. The best is raised before the
+    // move counts as done, so whoever sees it done sees its value.
     void offer(int i, int value, int bit) {
-        std::lock_guard lock(m);
-        done |= std::uint64_t{1} << i;
-        if (value > best.load(std::memory_order_relaxed)) {
-            best.store(value, std::memory_order_relaxed);
-            bestbit = bit;
-            if (value >= beta) stop.store(true, std::memory_order_relaxed);
+        std::uint64_t t = top.load();
+        while (value > valueOf(t) && !top.compare_exchange_weak(t, pack(value, bit))) {
         }
-        if (i == again) stop.store(true, std::memory_order_relaxed);
+        if (value >= beta) stop.store(true);
+        done.fetch_or(std::uint64_t{1} << i);
+        if (again.load() == i) stop.store(true);
     }
 
     // A move taken but not done, marked as searched again; -1 for none.
+    // Marked first and looked at again after, so that a move finished in
+    // between is either seen done here or stops the search of it at once.
     int takeOver() {
-        std::lock_guard lock(m);
         const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-        const std::uint64_t left = all & ~done;
-        if (!left || stop.load(std::memory_order_relaxed)) return -1;
-        again = std::countr_zero(left);
-        return again;
+        for (;;) {
+            const std::uint64_t left = all & ~done.load();
+            if (!left || stop.load()) return -1;
+            const int i = std::countr_zero(left);
+            again.store(i);
+            if (!(done.load() & std::uint64_t{1} << i)) return i;
+        }
+    }
+
+    // The ply's value and the move that gave it, once the ply is over.
+    void result(int& best, int& bestbit) const {
+        const std::uint64_t t = top.load();
+        best = valueOf(t);
+        bestbit = bitOf(t);
     }
 };
 
@@ -129,10 +183,20 @@ struct FastSearch::Crew {
     std::atomic<std::uint64_t> nodes{0};
     std::atomic<int> deepest{0};
     std::thread thread;
+    bool running = false; // false where no thread could be made: turns run alone
 
-    Crew() : thread([this] { run(); }) {}
+    Crew() {
+        try {
+            thread = std::thread([this] { run(); });
+            running = true;
+            runOnlyWhenIdle(thread);
+        } catch (const std::system_error&) {
+        }
+    }
+
     ~Crew() {
         box.job.store(&quit);
+        if (!running) return;
         ring();
         thread.join();
     }
@@ -153,6 +217,7 @@ struct FastSearch::Crew {
     }
 
     void run() {
+        runOnlyWhenIdle();
         search = std::make_unique<FastSearch>();
         for (;;) {
             box.idle.store(true);
@@ -197,16 +262,32 @@ FastSearch::~FastSearch() = default;
 
 void FastSearch::cancelled() const {
     for (const Split* j = split; j; j = j->outer)
-        if (j->stop.load(std::memory_order_relaxed)) throw Cancelled{};
+        // Acquire: whoever settled the ply raised its best first.
+        if (j->stop.load(std::memory_order_acquire)) throw Cancelled{};
 }
 
-// The helper for this turn, none where the turn runs alone. It is made for
-// the first turn that may share and kept; until it is ready, turns run alone.
-FastSearch::Crew* FastSearch::partnerFor() {
+// Whether this search's turns may share plies: two threads where asked
+// for, or by default where the program may run on more than one processor,
+// and never in a capped search.
+bool FastSearch::sharing() const {
     const int wanted = threads > 0 ? threads : processors() > 1 ? 2 : 1;
-    if (wanted < 2 || nodes.cap != NodeCount::kNoCap) return nullptr;
-    if (!crew) crew = std::make_unique<Crew>();
-    return crew.get();
+    return wanted >= 2 && nodes.cap == NodeCount::kNoCap;
+}
+
+// The helper for this turn, none where the turn runs alone or no turn has
+// made it yet.
+FastSearch::Crew* FastSearch::partnerFor() {
+    return crew && crew->running && sharing() ? crew.get() : nullptr;
+}
+
+// Makes the helper, once, in a turn that has already searched enough nodes
+// for its start to be lost in it: a small turn, or a run of small ones, never
+// waits for a thread to be made. Until its own set-up is done, on its own
+// thread, the turn goes on alone.
+void FastSearch::makePartner() {
+    if (crew || nodes < kNodesBeforeHelper || !sharing()) return;
+    crew = std::make_unique<Crew>();
+    partner = partnerFor();
 }
 
 // Adds the helper's share of this turn to the turn's figures.
@@ -220,7 +301,7 @@ void FastSearch::partnerDone() {
 // where this thread was stopped half-way, back at the ply's position.
 bool FastSearch::shareMove(Split& j, int i) {
     const Move mv = j.list[i];
-    const int best = j.best.load(std::memory_order_relaxed);
+    const int best = j.best();
     try {
         const int value = j.gains ? splitGainValue(j.k, mv, j.alpha, j.beta, best)
                                   : splitMoveValue(j.k, mv, j.alpha, j.beta, best);
@@ -239,7 +320,7 @@ bool FastSearch::shareMove(Split& j, int i) {
 bool FastSearch::takeMoves(Split& j) {
     for (;;) {
         const int i = j.next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= j.count || j.stop.load(std::memory_order_relaxed)) return true;
+        if (i >= j.count || j.stop.load(std::memory_order_acquire)) return true;
         if (!shareMove(j, i)) return false;
     }
 }
@@ -279,9 +360,7 @@ bool FastSearch::splitMoves(int k, int alpha, int beta, bool gains, const Move* 
     // A ply further out may have been settled while this one ran: its
     // value must not go up as if it were whole.
     if (split) cancelled();
-    std::lock_guard lock(j.m);
-    best = j.best.load(std::memory_order_relaxed);
-    bestbit = j.bestbit;
+    j.result(best, bestbit);
     return true;
 }
 

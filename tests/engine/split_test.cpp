@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <string>
 
 #ifdef __linux__
+#include <dirent.h>
 #include <sched.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <vector>
 #endif
 
 #include "differential.h"
@@ -60,6 +66,19 @@ class SharedSearch : public ::testing::TestWithParam<Case> {
         const std::int32_t value = f.searchroot(s, nullptr);
         return outcomeOf(s, value);
     }
+
+    // Searches with `f` until a ply was handed to the helper, each run
+    // choosing `expected`. The helper runs only on a processor nothing else
+    // wants, so on a machine busy with other tests it may need a while to
+    // be ready; a bound keeps a helper that never runs from hanging the test.
+    static void searchUntilShared(FastSearch& f, const Outcome& expected) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        do {
+            const Outcome o = search(f);
+            ASSERT_EQ(o, expected) << describe(o);
+        } while (f.shared == 0 && std::chrono::steady_clock::now() < until);
+        EXPECT_GT(f.shared, 0) << "no ply was handed over within a minute";
+    }
 };
 
 TEST_P(SharedSearch, ChoosesAsOneThreadDoesEveryRun) {
@@ -68,9 +87,11 @@ TEST_P(SharedSearch, ChoosesAsOneThreadDoesEveryRun) {
     twice.threads = 2;
     const Outcome expected = search(alone);
     EXPECT_EQ(alone.shared, 0);
+    searchUntilShared(twice, expected);
+    // Once the helper takes part, whatever its timing from run to run.
     for (int run = 0; run < 4; ++run) {
-        EXPECT_EQ(search(twice), expected) << "run " << run << ": " << describe(search(twice));
-        EXPECT_GT(twice.shared, 0) << "run " << run << " shared no ply";
+        const Outcome o = search(twice);
+        EXPECT_EQ(o, expected) << "run " << run << ": " << describe(o);
     }
 }
 
@@ -105,10 +126,51 @@ TEST_P(SharedSearch, OneProcessorRunsAlone) {
     const int sharedPinned = automatic.shared;
     ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
     EXPECT_EQ(sharedPinned, 0);
-    if (CPU_COUNT(&all) > 1) {
-        EXPECT_EQ(search(automatic), pinned);
-        EXPECT_GT(automatic.shared, 0);
-    }
+    if (CPU_COUNT(&all) > 1) searchUntilShared(automatic, pinned);
+}
+
+// The threads of this process, by id.
+std::vector<pid_t> threadsOfThisProcess() {
+    std::vector<pid_t> ids;
+    DIR* d = opendir("/proc/self/task");
+    if (!d) return ids;
+    while (const dirent* e = readdir(d))
+        if (e->d_name[0] != '.') ids.push_back(static_cast<pid_t>(std::atoll(e->d_name)));
+    closedir(d);
+    return ids;
+}
+
+// A small turn makes no thread, even one that could share plies; the first
+// turn large enough makes the one helper, which then yields its processor
+// to every other thread on the machine, the search thread's included.
+TEST_P(SharedSearch, HelperIsMadeByALargeTurnAndRunsOnlyWhenAProcessorIsIdle) {
+    FastSearch search;
+    search.threads = 2;
+    const std::size_t before = threadsOfThisProcess().size();
+
+    // Amateur at move 37: deep enough to share, a thousand nodes or so.
+    static GameState small;
+    small = GameState{};
+    loadlevel(small, 4);
+    setposition(small,
+                {"11111111", "22211211", "00121111", "02212111", "00222211", "00222021", "00000002",
+                 "00000000"},
+                37, Weights::opening);
+    prepareSearch(small);
+    search.searchroot(small, nullptr);
+    ASSERT_LT(static_cast<std::uint64_t>(search.nodes), 5000u);
+    EXPECT_EQ(threadsOfThisProcess().size(), before) << "a small turn made a thread";
+
+    static FastSearch alone;
+    alone.threads = 1;
+    searchUntilShared(search, SharedSearch::search(alone));
+    const std::vector<pid_t> after = threadsOfThisProcess();
+    EXPECT_EQ(after.size(), before + 1);
+    int idle = 0;
+    for (const pid_t id : after)
+        if (id != gettid() && sched_getscheduler(id) == SCHED_IDLE) ++idle;
+    EXPECT_GE(idle, 1) << "the helper runs in the ordinary class";
+    EXPECT_NE(sched_getscheduler(0), SCHED_IDLE) << "the search thread itself was demoted";
 }
 #endif
 
