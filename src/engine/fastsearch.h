@@ -140,7 +140,7 @@ class FastSearch {
     // own (split.cpp).
     struct Split;
     struct Crew;
-    std::unique_ptr<Crew> crew;           // the helper, made by the first large turn that may share
+    std::shared_ptr<Crew> crew;           // the helper, made by the first large turn that may share
     Crew* partner = nullptr;              // this turn's helper, none where it runs alone
     bool partnerPrepared = false;         // the helper has learnt this turn
     const GameState* turnState = nullptr; // the position of this turn

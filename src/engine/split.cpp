@@ -13,20 +13,22 @@
 // shared only when the helper is idle, so it works on one ply at most: one
 // left behind keeps it busy, and the search runs alone until it is back.
 //
-// The helper runs only where no other thread wants the processor, so on a
-// busy machine it takes nothing from the search thread or from the other
-// programs: the turn then costs what it costs alone. It is made once, by
-// the first turn large enough for making it not to show.
+// The helper yields to every other thread, so on a busy machine it takes
+// next to nothing from the search thread or from the other programs: the
+// turn then costs what it costs alone. It is made once, by the first turn
+// large enough for making it not to show.
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <system_error>
 #include <thread>
 
 #ifdef __linux__
-#include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 #include "engine/fastsearch.h"
@@ -38,8 +40,10 @@ namespace {
 // Thrown out of a thread's search once a ply it works under is settled.
 struct Cancelled {};
 
-// Rounds of waiting awake before going to sleep.
-constexpr int kSpins = 20000;
+// How long the helper waits awake for the next ply before it sleeps: long
+// enough to catch the next ply of a turn, short enough not to keep a
+// processor from anyone once the turn is over.
+constexpr auto kSpin = std::chrono::microseconds(50);
 
 int processors() {
 #ifdef __linux__
@@ -57,26 +61,19 @@ void pause() {
 #endif
 }
 
-// The helper runs only on a processor that nothing else wants. On a quiet
-// machine that is a processor of its own; on a busy desktop it takes no
-// time from the search thread, nor from the other programs, whose processor
-// it would otherwise share while the search thread searches its moves again.
-void runOnlyWhenIdle(std::thread& t) {
+// The helper yields to every other thread of the machine: the lowest
+// priority of the ordinary class. On a quiet machine it has a processor of
+// its own; on a busy one it takes next to nothing from the search thread or
+// from the other programs, whose processor it would otherwise share while
+// the search thread searches its moves again. The idle class would yield
+// even more, but on a machine whose every processor is busy it gets none
+// at all for a second or more, and the process cannot end before its
+// threads have: a turn would be as quick, the program's exit not.
+// Asked by the new thread itself, first thing: it then gives back the
+// processor it may have taken from its maker in starting.
+void stepAside() {
 #ifdef __linux__
-    sched_param none{};
-    pthread_setschedparam(t.native_handle(), SCHED_IDLE, &none);
-#else
-    (void)t;
-#endif
-}
-
-// The same, asked by the new thread itself before anything else: a thread
-// starts in its maker's class and may have taken its maker's processor
-// before the maker could ask. It then gives the processor back.
-void runOnlyWhenIdle() {
-#ifdef __linux__
-    sched_param none{};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &none);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
     sched_yield();
 #endif
 }
@@ -185,20 +182,26 @@ struct FastSearch::Crew {
     std::thread thread;
     bool running = false; // false where no thread could be made: turns run alone
 
-    Crew() {
+    // A crew with its thread started; the thread keeps it alive until it
+    // ends.
+    static std::shared_ptr<Crew> make() {
+        auto crew = std::make_shared<Crew>();
         try {
-            thread = std::thread([this] { run(); });
-            running = true;
-            runOnlyWhenIdle(thread);
+            crew->thread = std::thread([crew] { crew->run(); });
+            crew->running = true;
         } catch (const std::system_error&) {
         }
+        return crew;
     }
 
-    ~Crew() {
-        box.job.store(&quit);
+    // Tells the helper to end, and lets it go without waiting for it: on a
+    // machine whose every processor is busy it gets to its end only in the
+    // scraps of time its priority leaves it.
+    void leave() {
         if (!running) return;
+        box.job.store(&quit);
         ring();
-        thread.join();
+        thread.detach();
     }
 
     void ring() {
@@ -209,15 +212,18 @@ struct FastSearch::Crew {
     // Waits until the bell is rung past `rung`: a while awake, as a ply is
     // often handed over within microseconds, then asleep.
     void await(std::uint32_t rung) {
-        for (int i = 0; i < kSpins; ++i) {
-            if (box.bell.load(std::memory_order_relaxed) != rung) return;
-            pause();
-        }
+        const auto until = std::chrono::steady_clock::now() + kSpin;
+        do {
+            for (int i = 0; i < 64; ++i) {
+                if (box.bell.load(std::memory_order_relaxed) != rung) return;
+                pause();
+            }
+        } while (std::chrono::steady_clock::now() < until);
         box.bell.wait(rung);
     }
 
     void run() {
-        runOnlyWhenIdle();
+        stepAside();
         search = std::make_unique<FastSearch>();
         for (;;) {
             box.idle.store(true);
@@ -258,7 +264,9 @@ struct FastSearch::Crew {
 
 // Here, where the crew is a whole type.
 FastSearch::FastSearch() = default;
-FastSearch::~FastSearch() = default;
+FastSearch::~FastSearch() {
+    if (crew) crew->leave();
+}
 
 void FastSearch::cancelled() const {
     for (const Split* j = split; j; j = j->outer)
@@ -286,7 +294,7 @@ FastSearch::Crew* FastSearch::partnerFor() {
 // thread, the turn goes on alone.
 void FastSearch::makePartner() {
     if (crew || nodes < kNodesBeforeHelper || !sharing()) return;
-    crew = std::make_unique<Crew>();
+    crew = Crew::make();
     partner = partnerFor();
 }
 

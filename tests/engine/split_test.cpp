@@ -9,8 +9,11 @@
 #ifdef __linux__
 #include <dirent.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 #endif
@@ -140,13 +143,23 @@ std::vector<pid_t> threadsOfThisProcess() {
     return ids;
 }
 
+// The threads of this process that are not in `before`.
+std::vector<pid_t> threadsSince(const std::vector<pid_t>& before) {
+    std::vector<pid_t> added;
+    for (const pid_t id : threadsOfThisProcess())
+        if (std::find(before.begin(), before.end(), id) == before.end()) added.push_back(id);
+    return added;
+}
+
 // A small turn makes no thread, even one that could share plies; the first
 // turn large enough makes the one helper, which then yields its processor
 // to every other thread on the machine, the search thread's included.
-TEST_P(SharedSearch, HelperIsMadeByALargeTurnAndRunsOnlyWhenAProcessorIsIdle) {
+TEST_P(SharedSearch, HelperIsMadeByALargeTurnAndYieldsToEveryOtherThread) {
     FastSearch search;
     search.threads = 2;
-    const std::size_t before = threadsOfThisProcess().size();
+    // Helpers of earlier searches may still be on their way out.
+    const std::vector<pid_t> before = threadsOfThisProcess();
+    const int ownNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
 
     // Amateur at move 37: deep enough to share, a thousand nodes or so.
     static GameState small;
@@ -159,18 +172,18 @@ TEST_P(SharedSearch, HelperIsMadeByALargeTurnAndRunsOnlyWhenAProcessorIsIdle) {
     prepareSearch(small);
     search.searchroot(small, nullptr);
     ASSERT_LT(static_cast<std::uint64_t>(search.nodes), 5000u);
-    EXPECT_EQ(threadsOfThisProcess().size(), before) << "a small turn made a thread";
+    EXPECT_TRUE(threadsSince(before).empty()) << "a small turn made a thread";
 
     static FastSearch alone;
     alone.threads = 1;
     searchUntilShared(search, SharedSearch::search(alone));
-    const std::vector<pid_t> after = threadsOfThisProcess();
-    EXPECT_EQ(after.size(), before + 1);
-    int idle = 0;
-    for (const pid_t id : after)
-        if (id != gettid() && sched_getscheduler(id) == SCHED_IDLE) ++idle;
-    EXPECT_GE(idle, 1) << "the helper runs in the ordinary class";
-    EXPECT_NE(sched_getscheduler(0), SCHED_IDLE) << "the search thread itself was demoted";
+    const std::vector<pid_t> added = threadsSince(before);
+    ASSERT_EQ(added.size(), 1u);
+    errno = 0;
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(added[0])), 19) << "the helper's nice";
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), ownNice)
+        << "the search thread itself was lowered";
 }
 #endif
 
