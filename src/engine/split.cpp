@@ -28,6 +28,7 @@
 #ifdef __linux__
 #include <sched.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -69,12 +70,16 @@ void pause() {
 // even more, but on a machine whose every processor is busy it gets none
 // at all for a second or more, and the process cannot end before its
 // threads have: a turn would be as quick, the program's exit not.
-// Asked by the new thread itself, first thing: it then gives back the
-// processor it may have taken from its maker in starting.
+// Asked by the new thread itself, first thing. A new thread often starts on
+// its maker's processor, where at this priority it would wait behind the
+// search thread for milliseconds even with another processor idle; so it
+// then sleeps a moment, and waking it goes to an idle processor where there
+// is one.
 void stepAside() {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-    sched_yield();
+    const timespec moment{0, 1};
+    nanosleep(&moment, nullptr);
 #endif
 }
 
