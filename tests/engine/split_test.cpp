@@ -71,9 +71,9 @@ class SharedSearch : public ::testing::TestWithParam<Case> {
     }
 
     // Searches with `f` until a ply was handed to the helper, each run
-    // choosing `expected`. The helper runs only on a processor nothing else
-    // wants, so on a machine busy with other tests it may need a while to
-    // be ready; a bound keeps a helper that never runs from hanging the test.
+    // choosing `expected`. The helper has the lowest priority, so on a
+    // machine busy with other tests it may need a while to be ready; a bound
+    // keeps a helper that never gets to run from hanging the test.
     static void searchUntilShared(FastSearch& f, const Outcome& expected) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         do {

@@ -170,8 +170,8 @@ def run(game):
 
     # Keys: into the window, Tab until the board has the focus.
     wid = wait_for("the X window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Quorb 5\\.3$"], capture_output=True,
-        text=True).stdout.split())[0]
+        ["xdotool", "search", "--onlyvisible", "--name", "^Quorb 5\\.3$"],
+        capture_output=True, text=True).stdout.split())[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
     now = wait_for("the first focus on the take-back button",
                    lambda: focused_name(window, board) == "Take back" and "Take back")

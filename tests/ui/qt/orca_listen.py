@@ -100,9 +100,11 @@ def open_game(quorb, speech, *arguments):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game = start([quorb, *arguments], env)
     speech.lines.clear()
+    # Only a mapped window can take the focus: one found by its name alone
+    # may not be on the screen yet.
     wid = wait_for("the game's X window", lambda: subprocess.run(
-        ["xdotool", "search", "--name", "^Quorb 5\\.3$"], capture_output=True,
-        text=True).stdout.split())[0]
+        ["xdotool", "search", "--onlyvisible", "--name", "^Quorb 5\\.3$"],
+        capture_output=True, text=True).stdout.split())[0]
     # The first focus: Orca names the window and the focused button.
     for attempt in range(3):
         subprocess.run(["xdotool", "windowfocus", "--sync", wid], check=True)
