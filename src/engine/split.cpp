@@ -28,7 +28,6 @@
 #ifdef __linux__
 #include <sched.h>
 #include <sys/resource.h>
-#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -70,16 +69,22 @@ void pause() {
 // even more, but on a machine whose every processor is busy it gets none
 // at all for a second or more, and the process cannot end before its
 // threads have: a turn would be as quick, the program's exit not.
+//
 // Asked by the new thread itself, first thing. A new thread often starts on
-// its maker's processor, where at this priority it would wait behind the
-// search thread for milliseconds even with another processor idle; so it
-// then sleeps a moment, and waking it goes to an idle processor where there
-// is one.
-void stepAside() {
+// the processor of its maker (`maker`), where at this priority it would wait
+// behind the search thread for milliseconds even with another processor
+// idle; so it moves off that processor, and is then free to go anywhere.
+void stepAside(int maker) {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-    const timespec moment{0, 1};
-    nanosleep(&moment, nullptr);
+    cpu_set_t all;
+    if (maker < 0 || sched_getaffinity(0, sizeof all, &all) != 0) return;
+    cpu_set_t others = all;
+    CPU_CLR(maker, &others);
+    if (CPU_COUNT(&others) > 0 && sched_setaffinity(0, sizeof others, &others) == 0)
+        sched_setaffinity(0, sizeof all, &all);
+#else
+    (void)maker;
 #endif
 }
 
@@ -186,12 +191,16 @@ struct FastSearch::Crew {
     std::atomic<int> deepest{0};
     std::thread thread;
     bool running = false; // false where no thread could be made: turns run alone
+    int maker = -1;       // the processor the search thread made it on, -1 unknown
 
     // A crew with its thread started; the thread keeps it alive until it
     // ends.
     static std::shared_ptr<Crew> make() {
         auto crew = std::make_shared<Crew>();
         try {
+#ifdef __linux__
+            crew->maker = sched_getcpu();
+#endif
             crew->thread = std::thread([crew] { crew->run(); });
             crew->running = true;
         } catch (const std::system_error&) {
@@ -228,7 +237,7 @@ struct FastSearch::Crew {
     }
 
     void run() {
-        stepAside();
+        stepAside(maker);
         search = std::make_unique<FastSearch>();
         for (;;) {
             box.idle.store(true);
