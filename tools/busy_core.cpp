@@ -1,5 +1,7 @@
 #include "tools/busy_core.h"
 
+#include "engine/processors.h"
+
 #ifdef __linux__
 #include <sched.h>
 #include <signal.h>
@@ -9,24 +11,6 @@
 #endif
 
 namespace quorb::tools {
-
-#ifdef __linux__
-namespace {
-
-// Moves the calling thread off processor `last`, then allows it every
-// processor of `set` again. A program started next to a busy one would
-// otherwise share its processor until the scheduler gets round to moving
-// it, which it may take a second to do; on a desktop where the other
-// program has been busy for a while, that has long happened.
-void settleOff(const cpu_set_t& set, int last) {
-    cpu_set_t others = set;
-    CPU_CLR(last, &others);
-    if (CPU_COUNT(&others) == 0) return;
-    if (sched_setaffinity(0, sizeof others, &others) == 0) sched_setaffinity(0, sizeof set, &set);
-}
-
-} // namespace
-#endif
 
 BusyCore::BusyCore() {
 #ifdef __linux__
@@ -39,7 +23,11 @@ BusyCore::BusyCore() {
     const pid_t pid = fork();
     if (pid != 0) {
         child = pid;
-        settleOff(set, last);
+        // A program started next to a busy one would share its processor
+        // until the scheduler gets round to moving it, which may take a
+        // second; on a desktop where the other program has been busy for a
+        // while, that has long happened.
+        moveOffProcessor(last);
         return;
     }
     // The child: gone with its parent, however the parent ends.

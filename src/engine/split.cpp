@@ -32,6 +32,7 @@
 #endif
 
 #include "engine/fastsearch.h"
+#include "engine/processors.h"
 
 namespace quorb {
 
@@ -44,14 +45,6 @@ struct Cancelled {};
 // enough to catch the next ply of a turn, short enough not to keep a
 // processor from anyone once the turn is over.
 constexpr auto kSpin = std::chrono::microseconds(50);
-
-int processors() {
-#ifdef __linux__
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
-#endif
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
 
 void pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -77,15 +70,8 @@ void pause() {
 void stepAside(int maker) {
 #ifdef __linux__
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-    cpu_set_t all;
-    if (maker < 0 || sched_getaffinity(0, sizeof all, &all) != 0) return;
-    cpu_set_t others = all;
-    CPU_CLR(maker, &others);
-    if (CPU_COUNT(&others) > 0 && sched_setaffinity(0, sizeof others, &others) == 0)
-        sched_setaffinity(0, sizeof all, &all);
-#else
-    (void)maker;
 #endif
+    moveOffProcessor(maker);
 }
 
 } // namespace
@@ -189,9 +175,8 @@ struct FastSearch::Crew {
     // shared ply.
     std::atomic<std::uint64_t> nodes{0};
     std::atomic<int> deepest{0};
-    std::thread thread;
-    bool running = false; // false where no thread could be made: turns run alone
-    int maker = -1;       // the processor the search thread made it on, -1 unknown
+    std::thread thread; // not joinable where none could be made: turns run alone
+    int maker = -1;     // the processor the search thread made it on, -1 unknown
 
     // A crew with its thread started; the thread keeps it alive until it
     // ends.
@@ -202,7 +187,6 @@ struct FastSearch::Crew {
             crew->maker = sched_getcpu();
 #endif
             crew->thread = std::thread([crew] { crew->run(); });
-            crew->running = true;
         } catch (const std::system_error&) {
         }
         return crew;
@@ -212,7 +196,7 @@ struct FastSearch::Crew {
     // machine whose every processor is busy it gets to its end only in the
     // scraps of time its priority leaves it.
     void leave() {
-        if (!running) return;
+        if (!thread.joinable()) return;
         box.job.store(&quit);
         ring();
         thread.detach();
@@ -292,14 +276,14 @@ void FastSearch::cancelled() const {
 // for, or by default where the program may run on more than one processor,
 // and never in a capped search.
 bool FastSearch::sharing() const {
-    const int wanted = threads > 0 ? threads : processors() > 1 ? 2 : 1;
+    const int wanted = threads > 0 ? threads : processorCount() > 1 ? 2 : 1;
     return wanted >= 2 && nodes.cap == NodeCount::kNoCap;
 }
 
 // The helper for this turn, none where the turn runs alone or no turn has
 // made it yet.
 FastSearch::Crew* FastSearch::partnerFor() {
-    return crew && crew->running && sharing() ? crew.get() : nullptr;
+    return crew && crew->thread.joinable() && sharing() ? crew.get() : nullptr;
 }
 
 // Makes the helper, once, in a turn that has already searched enough nodes
