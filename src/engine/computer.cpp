@@ -78,6 +78,9 @@ void Computer::computermove() {
     setevalmode(s);
     if (s.movenum == 0 || s.movenum == 1) g.setcolorcommands(false);
 
+    // What this turn does, noted beside the record once it is done.
+    Turn turn;
+    turn.side = kComputer;
     bool over = (s.ppass == 1 && s.hpass == 1) || gameended(s);
     if (!over) {
         prepareturn(s);
@@ -98,6 +101,7 @@ void Computer::computermove() {
             // Scanned afresh: a search need not leave its chosen move's scan.
             s.scancell = s.movecell;
             hscan(s);
+            turn = scannedturn(s, kComputer);
             placescanned(s, kComputer);
             s.ptomove[s.movenum] = 0;
             g.recordmove();
@@ -113,6 +117,11 @@ void Computer::computermove() {
         }
     }
 
+    if (over) {
+        turn.ended = true;
+        turn.result = resultof(s);
+    }
+    g.noteturn(turn);
     if (over) g.showresult();
     g.drawlegal();
 }

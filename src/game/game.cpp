@@ -1,8 +1,57 @@
 #include "game/game.h"
 
+#include <algorithm>
+
 #include "game/rules.h"
 
 namespace quorb {
+
+Turn scannedturn(const GameState& s, int side) {
+    Turn t;
+    t.side = side;
+    t.cell = s.scancell;
+    t.flipcount = std::clamp(s.flipnext - 1, 0, static_cast<int>(t.flips.size()));
+    for (int i = 0; i < t.flipcount; ++i) t.flips[i] = s.fliplist[i + 1];
+    // The scan finds them by direction; readers want them as the board reads.
+    std::sort(t.flips.begin(), t.flips.begin() + t.flipcount);
+    return t;
+}
+
+Result resultof(const GameState& s) {
+    return s.hdiscs > s.pdiscs   ? Result::quorbWins
+           : s.pdiscs > s.hdiscs ? Result::youWin
+                                 : Result::draw;
+}
+
+void Game::noteturn(const Turn& t) {
+    latest = t;
+    ++made;
+    if (t.side == kComputer) {
+        computerlatest = t;
+        ++computermade;
+    }
+    recordturn(t);
+}
+
+void Game::recordturn(const Turn& t) {
+    if (!inRecord(st.movenum)) return;
+    PositionTurns& at = turns[st.movenum];
+    if (t.cell != 0) {
+        at = {t, {}};
+    } else if (!(t.ended && at.last().ended)) {
+        // A turn that finds the game already over there adds nothing.
+        at.after = t;
+    }
+}
+
+void Game::clearturns(int m) {
+    if (inRecord(m)) turns[m] = {};
+}
+
+const PositionTurns& Game::turnsat(int m) const {
+    static const PositionTurns none{};
+    return inRecord(m) ? turns[m] : none;
+}
 
 void Game::showcounts() {
     win.showCount(Control::lblhdisc, st.hdiscs);
@@ -73,9 +122,7 @@ void Game::showpass(bool shown) {
 
 void Game::showresult() {
     showcounts();
-    win.showResult(st.hdiscs > st.pdiscs   ? Result::quorbWins
-                   : st.pdiscs > st.hdiscs ? Result::youWin
-                                           : Result::draw);
+    win.showResult(resultof(st));
 }
 
 void Game::recordmove() {
@@ -142,10 +189,12 @@ void Game::playermove() {
     st.scancell = st.movecell;
     pscan(st);
     if (st.flipnext == 1) return;
+    const Turn turn = scannedturn(st, kPlayer);
     st.pmoved = 1;
     placescanned(st, kPlayer);
     drawboard();
     recordmove();
+    noteturn(turn);
     st.ppass = 0;
     st.movecell = 0;
 }

@@ -30,6 +30,39 @@ constexpr int cellRow(long long y) {
     return static_cast<int>((y - kBoardTop + kCellPitch) / kCellPitch);
 }
 
+// One turn as a value, made where it happens: the player's move here in
+// playermove, a pass in the controller, the computer's turn in the engine.
+// Who moved, the disc placed with the discs it turned over, or a pass; and
+// whether the game ended with it, and how.
+struct Turn {
+    int side = 0;      // kComputer or kPlayer; 0 for no turn
+    int cell = 0;      // the disc placed, 10 * x + y; 0 for none
+    int flipcount = 0; // flips[0..flipcount)
+    // The discs turned over, in scan order (x outer, y inner); no move
+    // turns more than 18.
+    std::array<int, 20> flips{};
+    bool ended = false;           // nobody can move after it
+    Result result = Result::draw; // the result, when ended
+    bool operator==(const Turn&) const = default;
+    // The side could not move and passed the turn on.
+    bool passed() const { return side != 0 && cell == 0 && !ended; }
+};
+
+// The turns that led to one position of the record: the disc placed to
+// reach it, and what came after in the same position (a pass, the end).
+struct PositionTurns {
+    Turn placed;
+    Turn after;
+    // The turn a reader of the position hears about: the later of the two.
+    const Turn& last() const { return after.side != 0 ? after : placed; }
+};
+
+// The move just scanned for `side` at scancell, as a turn.
+Turn scannedturn(const GameState& s, int side);
+
+// Who won, from the counts.
+Result resultof(const GameState& s);
+
 class Game {
   public:
     explicit Game(Window& window) : win(window) {}
@@ -72,7 +105,30 @@ class Game {
     bool legalshown(int x, int y) const;
     bool hintshown(int x, int y) const;
 
+    // Every turn as it is made: kept under the move number of the position
+    // it leaves (a placement after its snapshot), so navigation and pastes
+    // know what led to any position. `turnsmade` counts them.
+    void noteturn(const Turn& t);
+    // The same for a turn replayed from a text: recorded, but not news.
+    void recordturn(const Turn& t);
+    // A position reached without a turn (a new game, a setup or a board
+    // text handed over): nothing led to it.
+    void clearturns(int m);
+    const PositionTurns& turnsat(int m) const;
+    // What led to the shown position; empty outside the record.
+    const PositionTurns& shownturns() const { return turnsat(st.movenum); }
+    const Turn& latestturn() const { return latest; }
+    int turnsmade() const { return made; }
+    // How many of the turns made were the computer's, and its latest.
+    int computerturns() const { return computermade; }
+    const Turn& latestcomputerturn() const { return computerlatest; }
+
   private:
+    std::array<PositionTurns, kRecordSize> turns{};
+    Turn latest;
+    Turn computerlatest;
+    int made = 0;
+    int computermade = 0;
     // Cell the hint marker was last painted on; 0 once drawboard covers it.
     int hintcell = 0;
 };

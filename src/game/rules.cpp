@@ -24,6 +24,33 @@ void rebuildlegalmap(GameState& s) {
     }
 }
 
+bool canmove(const GameState& s, int side) {
+    const int opp = kComputer + kPlayer - side;
+    const auto& b = s.board;
+    for (int x = 1; x <= 8; ++x) {
+        for (int y = 1; y <= 8; ++y) {
+            const int cell = cellIndex(x, y);
+            if (b[cell] != kEmpty) continue;
+            for (int d : kDirections) {
+                int k = cell + d;
+                if (b[k] != opp) continue;
+                while (b[k] == opp) k += d;
+                if (b[k] == side) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool gameover(const GameState& s) {
+    return gameended(s) || (!canmove(s, kPlayer) && !canmove(s, kComputer));
+}
+
+int sidetomove(const GameState& s) {
+    if (s.movenum <= 0 || !inRecord(s.movenum) || s.ptomove[s.movenum] == 1) return kPlayer;
+    return canmove(s, kPlayer) ? kComputer : kPlayer;
+}
+
 int legalcells(GameState& s, int side, std::int32_t* cells) {
     int count = 0;
     for (int x = 1; x <= 8; ++x) {

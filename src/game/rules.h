@@ -54,6 +54,18 @@ constexpr bool gameended(const GameState& s) {
     return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
 }
 
+// Whether `side` has a legal move; reads the board only, writes nothing.
+bool canmove(const GameState& s, int side);
+
+// Nobody can move again in the shown position: the board is full, a side
+// has no disc left, or neither side has a legal move.
+bool gameover(const GameState& s);
+
+// Whose turn the shown position is, as the game plays it: the player's at
+// the opening, where the record says so, or where the player must press
+// PASS; otherwise the computer's. Copies nothing and writes nothing.
+int sidetomove(const GameState& s);
+
 // ppass := 1 when the player has no legal move, else 0. Visits all 64 cells.
 void checkppass(GameState& s);
 

@@ -140,32 +140,18 @@ void Quorb::leavesetup() {
 }
 
 void Quorb::passmove() {
-    if (playerpasses(st())) computerturn();
+    if (!playerpasses(st())) return;
+    game.noteturn({.side = kPlayer});
+    computerturn();
 }
 
 void Quorb::computerturn() {
-    GameState& s = st();
-    const int before = s.movenum;
-    const Board board = s.board;
     computer.computermove();
-    turnnote.turns += 1;
-    const bool played = s.movenum > before && isPlayingCell(s.movecell / 10, s.movecell % 10) &&
-                        s.board[s.movecell] == kComputer;
-    turnnote.cell = played ? s.movecell : 0;
-    flipnote.clear();
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int c = cellIndex(x, y);
-            if (board[c] == kPlayer && s.board[c] == kComputer) flipnote.push_back(c);
-        }
-    }
-    // Every turn ends with the player's legal moves rebuilt: with one left,
-    // the computer passed; with none, the game is over.
-    bool playerCanMove = false;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) playerCanMove |= s.legalmap[x][y] == 1;
-    }
-    turnnote.passed = !played && playerCanMove;
+}
+
+Quorb::TurnNote Quorb::lastturn() const {
+    const Turn& t = game.latestcomputerturn();
+    return {game.computerturns(), t.cell, t.passed()};
 }
 
 void Quorb::chmove() {
@@ -182,7 +168,7 @@ void Quorb::newgame() {
     win.showResult(Result::newGame);
     game.showpass(false);
     resetstate(s, win.isChecked(Control::Invertdiscs1));
-    ++starts;
+    game.clearturns(s.movenum);
     game.drawboard();
     game.showcounts();
     game.drawlegal();
@@ -332,6 +318,7 @@ void Quorb::recordsetup() {
     s.ppass = 0;
     assert(inRecord(s.movenum + 1));
     game.recordmove();
+    game.clearturns(s.movenum);
 }
 
 void Quorb::whiteClick() {
@@ -352,17 +339,6 @@ int Quorb::darkside() const {
     return game.st.hcolor == 2 ? kComputer : kPlayer;
 }
 
-int Quorb::shownside() {
-    const GameState& s = st();
-    // The computer's turn: a recorded position where board presses are
-    // refused and no PASS is shown. Anywhere else you are to move, or to pass.
-    if (s.movenum <= 0 || !inRecord(s.movenum) || s.ptomove[s.movenum] == 1) return kPlayer;
-    // Probed on a copy: copying must not even touch the scan fields.
-    auto probe = std::make_unique<GameState>(s);
-    checkppass(*probe);
-    return probe->ppass == 1 ? kPlayer : kComputer;
-}
-
 std::string Quorb::copygame() {
     const GameState& s = st();
     const int m = s.movenum;
@@ -377,7 +353,7 @@ std::string Quorb::copygame() {
         if (auto cells = transcriptof(&s.histboard[1], m, darkside()))
             return writetranscript(*cells);
     }
-    return writeboardtext(s.board, shownside(), darkside());
+    return writeboardtext(s.board, sidetomove(s), darkside());
 }
 
 bool Quorb::pastegame(const std::string& text) {
@@ -397,7 +373,7 @@ bool Quorb::pastegame(const std::string& text) {
     win.showResult(Result::newGame);
     game.showpass(false);
     resetstate(s, dark == kComputer);
-    ++starts;
+    game.clearturns(s.movenum);
     s.hcolor = hcolor;
     s.pcolor = kComputer + kPlayer - hcolor;
     if (t.kind == GameText::Kind::transcript)
@@ -421,11 +397,19 @@ void Quorb::replay(const std::vector<TextMove>& moves) {
             prepareturn(s);
             s.ptomove[m] = 1;
             s.hpass = 1;
+            game.recordturn({.side = kComputer});
         }
+        if (move.side == kComputer && last == kComputer) game.recordturn({.side = kPlayer});
         s.scancell = move.cell;
         move.side == kPlayer ? pscan(s) : hscan(s);
+        Turn turn = scannedturn(s, move.side);
         placescanned(s, move.side);
         game.recordmove();
+        if (move.side == kComputer && gameended(s)) {
+            turn.ended = true;
+            turn.result = resultof(s);
+        }
+        game.recordturn(turn);
         if (move.side == kPlayer) {
             s.ppass = 0;
         } else if (gameended(s)) {

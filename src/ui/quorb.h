@@ -33,21 +33,15 @@ class Quorb {
     Computer computer;
     GameState& st() { return game.st; }
 
-    // What the computer's latest turn did, for screen readers: how many
-    // turns it has had, and the cell it played (0 when it passed or the game
-    // ended).
+    // The computer's latest turn in short: how many turns it has had, the
+    // cell it played (0 when it passed or the game ended) and whether it
+    // passed. Read from the game's turn record.
     struct TurnNote {
         int turns = 0;
         int cell = 0;
         bool passed = false;
     };
-    const TurnNote& lastturn() const { return turnnote; }
-    // How many games have begun afresh (a new game, a paste): a position
-    // reached that way owes nothing to the computer's turn before it, even
-    // under the same move number.
-    int gamestarts() const { return starts; }
-    // The player's discs that turn turned over, in scan order.
-    const std::vector<int>& lastflips() const { return flipnote; }
+    TurnNote lastturn() const;
 
     // Handlers, named as the window's events and commands.
     void passmove();
@@ -92,11 +86,7 @@ class Quorb {
 
   private:
     LevelStore& store;
-    TurnNote turnnote;
-    int starts = 0;
-    std::vector<int> flipnote;
 
-    // The computer's turn, noted in turnnote.
     void computerturn();
 
     // Shows or hides the five setup controls, in their fixed order.
@@ -114,8 +104,6 @@ class Quorb {
     void recordsetup();
     // The side holding the dark discs.
     int darkside() const;
-    // The side whose turn it is in the shown position, also when it must pass.
-    int shownside();
     // A pasted transcript, played into the record as the game would have.
     void replay(const std::vector<TextMove>& moves);
     // A pasted board text, handed over as setup mode would.

@@ -9,6 +9,7 @@
 #include "game/notation.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/form1.h"
+#include "ui/qt/narrator.h"
 #include "ui/qt/texts.h"
 
 namespace quorb {
@@ -37,16 +38,27 @@ QString cellDescription(const Game& game, int x, int y) {
     return text;
 }
 
+namespace {
+
+// A turn's words, then the result when there is one.
+QString withResult(const QString& text, const QString& result) {
+    if (result.isEmpty()) return text;
+    return text.isEmpty() ? result : text + ' ' + result;
+}
+
+} // namespace
+
 QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
-    QString text;
-    if (turn.cell != 0) {
-        text = QString(QCoreApplication::translate("Quorb", "The computer played %1."))
-                   .arg(QString::fromStdString(cellname(turn.cell)));
-    } else if (turn.passed) {
-        text = QCoreApplication::translate("Quorb", "The computer passed.");
-    }
-    if (!result.isEmpty()) text = text.isEmpty() ? result : text + ' ' + result;
-    return text;
+    const Turn told{.side = kComputer, .cell = turn.cell, .ended = turn.cell == 0 && !turn.passed};
+    return withResult(turnText(told, false), result);
+}
+
+QString shownTurnDescription(const Game& game) {
+    const Turn& t = game.shownturns().last();
+    // What the computer did to reach the shown position, or did there.
+    const Turn& computers = t.side == kComputer ? t : game.shownturns().placed;
+    return withResult(computers.side == kComputer ? turnText(computers, false) : QString(),
+                      turnResult(t));
 }
 
 namespace {

@@ -32,5 +32,9 @@ QString cellDescription(const Game& game, int x, int y);
 // is over (`result` is the result line without its padding, "" while play
 // goes on).
 QString turnDescription(const Quorb::TurnNote& turn, const QString& result);
+// The same for the shown position, from the game's record of turns: the
+// computer's turn that led there or passed there, and the result of a game
+// that ended there.
+QString shownTurnDescription(const Game& game);
 
 } // namespace quorb

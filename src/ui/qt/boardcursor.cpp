@@ -174,19 +174,9 @@ void BoardCursor::announceChanges() {
         toldPlayer = q.st().pdiscs;
         describeControls(owner);
     }
-    // The board tells the computer's turn that led to the shown position;
-    // a position reached otherwise (a step through the game, a new game or
-    // a paste, an edit) clears it.
-    const Quorb::TurnNote& turn = q.lastturn();
-    QString text = turnText;
-    if (turn.turns != toldTurns) {
-        text = turnDescription(turn, owner.resultText());
-    } else if (q.st().movenum != toldMovenum || q.gamestarts() != toldStarts) {
-        text.clear();
-    }
-    toldTurns = turn.turns;
-    toldMovenum = q.st().movenum;
-    toldStarts = q.gamestarts();
+    // The board tells the computer's turn that led to the shown position,
+    // as the record of turns has it for any position reached.
+    const QString text = shownTurnDescription(q.game);
     if (text != turnText) {
         turnText = text;
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

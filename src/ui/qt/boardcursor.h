@@ -54,9 +54,6 @@ class BoardCursor : public QWidget {
     bool primed = false;
     int toldComputer = -1;
     int toldPlayer = -1;
-    int toldTurns = 0;
-    int toldMovenum = 0;
-    int toldStarts = 0;
     QString turnText;
 };
 

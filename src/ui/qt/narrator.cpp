@@ -5,12 +5,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "game/notation.h"
 #include "game/rules.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/statusline.h"
+#include "ui/qt/texts.h"
 
 namespace quorb {
 
@@ -22,17 +24,29 @@ QString cellText(int cell) {
 
 } // namespace
 
-QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips) {
+QString turnText(const Turn& turn, bool flips) {
+    if (turn.side != kComputer) return {};
     if (turn.cell != 0) {
-        if (flips.empty())
+        if (!flips || turn.flipcount == 0)
             return QCoreApplication::translate("Quorb", "The computer played %1.")
                 .arg(cellText(turn.cell));
         QStringList flipped;
-        for (int c : flips) flipped << cellText(c);
+        for (int i = 0; i < turn.flipcount; ++i) flipped << cellText(turn.flips[i]);
         return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
             .arg(cellText(turn.cell), flipped.join(", "));
     }
-    return turn.passed ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
+    return turn.passed() ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
+}
+
+QString turnNews(const Quorb::TurnNote& note, const std::vector<int>& flips) {
+    Turn turn{.side = kComputer, .cell = note.cell, .ended = note.cell == 0 && !note.passed};
+    turn.flipcount = static_cast<int>(std::min(flips.size(), turn.flips.size()));
+    std::copy_n(flips.begin(), turn.flipcount, turn.flips.begin());
+    return turnText(turn, true);
+}
+
+QString turnResult(const Turn& turn) {
+    return turn.ended ? resultLine(turn.result).trimmed() : QString();
 }
 
 QString resultNews(const GameState& s) {
@@ -60,11 +74,12 @@ Narrator::Narrator(TForm1& owner)
 }
 
 bool Narrator::passDue() const {
-    return form.controller().game.st.ppass == 1 && !form.btnpass->isHidden();
+    const GameState& s = form.controller().game.st;
+    return s.ppass == 1 && !gameOver();
 }
 
 bool Narrator::gameOver() const {
-    return !form.lblover->text().trimmed().isEmpty();
+    return form.controller().game.shownturns().last().ended;
 }
 
 QString Narrator::turnNow() const {
@@ -74,38 +89,69 @@ QString Narrator::turnNow() const {
         const QKeySequence key = form.passKey();
         return passNews(key.toString(QKeySequence::NativeText));
     }
-    const bool yours = s.movenum <= 0 || s.movenum >= kRecordSize || s.ptomove[s.movenum] == 1;
-    return yours ? QCoreApplication::translate("Quorb", "Your move.")
-                 : QCoreApplication::translate("Quorb", "The computer's move.");
+    return sidetomove(s) == kPlayer ? QCoreApplication::translate("Quorb", "Your move.")
+                                    : QCoreApplication::translate("Quorb", "The computer's move.");
 }
 
+namespace {
+
+// What a command says once it has run; the move number was `before`.
+using Said = QStringList (*)(const Narrator&, const TForm1&, const GameState&, int before);
+
+QStringList saidNewGame(const Narrator&, const TForm1&, const GameState& s, int) {
+    if (s.movenum != 0) return {};
+    return {QCoreApplication::translate("Quorb", "New game. You play dark.")};
+}
+
+QStringList saidBack(const Narrator& n, const TForm1&, const GameState& s, int before) {
+    const int m = s.movenum;
+    return {m == before ? QCoreApplication::translate("Quorb", "This is the first position.")
+                        : QCoreApplication::translate("Quorb", "Back to move %1.").arg(m),
+            n.turnNow()};
+}
+
+QStringList saidForward(const Narrator& n, const TForm1&, const GameState& s, int before) {
+    const int m = s.movenum;
+    return {m == before ? QCoreApplication::translate("Quorb", "This is the last position.")
+                        : QCoreApplication::translate("Quorb", "Forward to move %1.").arg(m),
+            n.turnNow()};
+}
+
+QStringList saidHint(const Narrator&, const TForm1&, const GameState& s, int) {
+    if (s.movenum < 2 || s.hintoff != 0 || !isPlayingCell(s.hintx, s.hinty)) return {};
+    return {QCoreApplication::translate("Quorb", "Hint: %1.")
+                .arg(cellText(cellIndex(s.hintx, s.hinty)))};
+}
+
+// The setup pieces say what a press now puts on the board.
+template <Control piece>
+QStringList saidPiece(const Narrator&, const TForm1& form, const GameState&, int) {
+    const auto* w = qobject_cast<const QWidget*>(form.control(piece));
+    return {w ? w->accessibleDescription() : QString()};
+}
+
+struct CommandNews {
+    void (Quorb::*handler)();
+    Said said;
+};
+
+constexpr CommandNews kCommandNews[] = {
+    {&Quorb::newgame, saidNewGame},
+    {&Quorb::takeback, saidBack},
+    {&Quorb::startpositionClick, saidBack},
+    {&Quorb::forward, saidForward},
+    {&Quorb::endpositionClick, saidForward},
+    {&Quorb::hinton, saidHint},
+    {&Quorb::putwhiteClick, saidPiece<Control::putwhite>},
+    {&Quorb::putblackClick, saidPiece<Control::putblack>},
+    {&Quorb::putnothingClick, saidPiece<Control::putnothing>},
+};
+
+} // namespace
+
 void Narrator::commandRan(void (Quorb::*handler)(), int before) {
-    const GameState& s = form.controller().game.st;
-    using Q = Quorb;
-    if (handler == &Q::newgame) {
-        if (s.movenum == 0)
-            pending << QCoreApplication::translate("Quorb", "New game. You play dark.");
-    } else if (handler == &Q::takeback || handler == &Q::startpositionClick) {
-        pending << (s.movenum == before
-                        ? QCoreApplication::translate("Quorb", "This is the first position.")
-                        : QCoreApplication::translate("Quorb", "Back to move %1.").arg(s.movenum))
-                << turnNow();
-    } else if (handler == &Q::forward || handler == &Q::endpositionClick) {
-        pending
-            << (s.movenum == before
-                    ? QCoreApplication::translate("Quorb", "This is the last position.")
-                    : QCoreApplication::translate("Quorb", "Forward to move %1.").arg(s.movenum))
-            << turnNow();
-    } else if (handler == &Q::hinton) {
-        if (s.movenum >= 2 && s.hintoff == 0 && isPlayingCell(s.hintx, s.hinty))
-            pending << QCoreApplication::translate("Quorb", "Hint: %1.")
-                           .arg(cellText(cellIndex(s.hintx, s.hinty)));
-    } else if (handler == &Q::putwhiteClick) {
-        pending << form.putwhite->accessibleDescription();
-    } else if (handler == &Q::putblackClick) {
-        pending << form.putblack->accessibleDescription();
-    } else if (handler == &Q::putnothingClick) {
-        pending << form.putnothing->accessibleDescription();
+    for (const CommandNews& c : kCommandNews) {
+        if (c.handler == handler) pending << c.said(*this, form, form.controller().game.st, before);
     }
 }
 
@@ -114,10 +160,10 @@ void Narrator::boardPressed() {
 }
 
 void Narrator::flush() {
-    const Quorb::TurnNote& turn = form.controller().lastturn();
-    if (turn.turns != toldTurns) {
-        toldTurns = turn.turns;
-        const QString news = turnNews(turn, form.controller().lastflips());
+    const Game& game = form.controller().game;
+    if (game.computerturns() != toldTurns) {
+        toldTurns = game.computerturns();
+        const QString news = turnText(game.latestcomputerturn(), true);
         if (!news.isEmpty()) pending << news;
         if (gameOver() || passDue()) pending << turnNow();
     }

@@ -16,10 +16,15 @@ namespace quorb {
 class StatusLine;
 class TForm1;
 
-// The computer's turn in words: "The computer played c5 and flipped d5."
-// or "The computer passed."; "" when it ended the game without a move.
-// `flips` are the discs it turned over.
+// A turn in words: "The computer played c5 and flipped d5." (the flips
+// only when `flips` is set) or "The computer passed."; "" for a turn of the
+// player's, for none, and for an end without a move.
+QString turnText(const Turn& turn, bool flips);
+// The same for the computer's turn in short, with the discs it turned over.
 QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips);
+// The result line, without its padding, of a turn that ended the game; ""
+// for any other.
+QString turnResult(const Turn& turn);
 // The result from the counts, the player's first when the player wins.
 QString resultNews(const GameState& s);
 // The player has no legal move and must pass with `key`.
@@ -41,10 +46,14 @@ class Narrator : public QObject {
     void flush();
 
   private:
+  public:
+    // Whose move the shown position is, the pass that is due, or the result
+    // of a game that ended there: what the status line shows.
+    QString turnNow() const;
+
+  private:
     bool passDue() const;
     bool gameOver() const;
-    // Whose move the shown position is, or the pass that is due.
-    QString turnNow() const;
 
     TForm1& form;
     StatusLine* line;
