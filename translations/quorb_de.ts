@@ -448,5 +448,25 @@
         <source>Hint: %1.</source>
         <translation>Tipp: %1.</translation>
     </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Letzten Zug zeigen</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Züge animieren</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Statuszeile</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Zugliste</translation>
+    </message>
 </context>
 </TS>

@@ -448,5 +448,25 @@
         <source>Hint: %1.</source>
         <translation>Pista: %1.</translation>
     </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Mostrar la última jugada</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Animar las jugadas</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Línea de estado</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Lista de jugadas</translation>
+    </message>
 </context>
 </TS>

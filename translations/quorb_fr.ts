@@ -448,5 +448,25 @@
         <source>Hint: %1.</source>
         <translation>Indice&#x202f;: %1.</translation>
     </message>
+    <message>
+        <source>Show last move</source>
+        <translation>Montrer le dernier coup</translation>
+    </message>
+    <message>
+        <source>Animate moves</source>
+        <translation>Animer les coups</translation>
+    </message>
+    <message>
+        <source>Coordinates</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <source>Status line</source>
+        <translation>Ligne d’état</translation>
+    </message>
+    <message>
+        <source>Move list</source>
+        <translation>Liste des coups</translation>
+    </message>
 </context>
 </TS>

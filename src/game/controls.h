@@ -153,6 +153,19 @@ struct Look {
       .caption = /*: Mode in which the user places discs freely. */                                \
       QUORB_TR("Quorb", "Setup Board"), .handler = &Quorb::SetupboardClick)                        \
                                                                                                    \
+    /* Options below a divider of their own, each remembered under .option. */                     \
+    X(N3, Place::gameMenu, Mark::none, .caption = "______________")                                \
+    X(Lastmove1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Show last move"),    \
+      .handler = &Quorb::optionClick<Control::Lastmove1>, .option = "ShowLastMove")                \
+    X(Animate1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Animate moves"),      \
+      .handler = &Quorb::optionClick<Control::Animate1>, .option = "AnimateMoves")                 \
+    X(Coordinates1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Coordinates"),    \
+      .handler = &Quorb::optionClick<Control::Coordinates1>, .option = "Coordinates")              \
+    X(Statusline1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Status line"),     \
+      .handler = &Quorb::optionClick<Control::Statusline1>, .option = "StatusLine")                \
+    X(Movelist1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Move list"),         \
+      .handler = &Quorb::optionClick<Control::Movelist1>, .option = "MoveList")                    \
+                                                                                                   \
     X(Fun11, Place::levelMenu, Mark::level,                                                        \
       .caption = /*: A level, as are the five that follow. The blank need not stay. */             \
       QUORB_TR("Quorb", "Fun1 "), .handler = &Quorb::Fun11Click, .level = 8)                       \

@@ -2,6 +2,9 @@
 
 #include "ui/quorb.h"
 
+#include <iterator>
+#include <utility>
+
 namespace quorb {
 
 namespace {
@@ -27,6 +30,17 @@ constexpr Command kCommands[] = {
     // PASS from anywhere, without going to the button.
     shortcut(QUORB_TR("Quorb", "Pass"), "Ctrl+P", &Quorb::passmove),
 };
+
+// The option rows sit together in the Game menu.
+constexpr auto kOptionRows = [] {
+    std::size_t first = 0, count = 0;
+    for (std::size_t i = 0; i < std::size(kCommands); ++i) {
+        if (!kCommands[i].option) continue;
+        if (count == 0) first = i;
+        ++count;
+    }
+    return std::pair{first, count};
+}();
 
 constexpr Menu kMenus[] = {
     {Place::gameMenu, "Game", QUORB_TR("Quorb", "Game")},
@@ -57,6 +71,10 @@ Control levelItem(int level) {
         if (c.mark == Mark::level && c.level == level) return c.control;
     }
     return Control::Count;
+}
+
+std::span<const Command> options() {
+    return std::span<const Command>(kCommands).subspan(kOptionRows.first, kOptionRows.second);
 }
 
 std::span<const Menu> menus() {

@@ -27,7 +27,13 @@ struct Command {
     // What screen readers hear, where the caption says too little.
     const char* name = nullptr;
     const char* description = nullptr;
+    // An option of the Game menu: its key in the settings file, where its
+    // state (0 off, 1 on; off at first start) is remembered.
+    const char* option = nullptr;
 };
+
+// The rows that are remembered options, in menu order.
+std::span<const Command> options();
 
 // A drop-down menu of the menu bar.
 struct Menu {

@@ -122,11 +122,39 @@ bool Quorb::construct() {
         loadfallbackschedule(s);
     }
 
+    readoptions();
+
     resetstate(s, false);
     game.drawboard();
     game.showcounts();
     game.drawlegal();
     return true;
+}
+
+void Quorb::readoptions() {
+    for (const Command& c : quorb::options()) {
+        // Anything but a stored 1 is off, as at the first start.
+        const int value = store.readOption(c.option) == 1 ? 1 : 0;
+        options[static_cast<int>(c.control)] = value;
+        // Every item starts unchecked: with all off the start is as it always was.
+        if (value == 1) game.win.setChecked(c.control, true);
+    }
+}
+
+int Quorb::option(Control c) const {
+    const int i = static_cast<int>(c);
+    return i >= 0 && i < static_cast<int>(options.size()) ? options[i] : 0;
+}
+
+void Quorb::toggleoption(Control c) {
+    const Command& row = commandOf(c);
+    if (!row.option) return;
+    int& value = options[static_cast<int>(c)];
+    value = value == 1 ? 0 : 1;
+    game.win.setChecked(c, value == 1);
+    // Kept for this run even when the file cannot be written; the level's
+    // own write tells the user about such a file.
+    store.writeOption(row.option, value);
 }
 
 void Quorb::showsetupcontrols(bool visible) {

@@ -2,6 +2,7 @@
 // window, driven by the Qt form or by tests through the same calls.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,13 @@ class Quorb {
     void Fun11Click();
     void Fun21Click();
 
+    // The options of the Game menu below the designed items: each item's
+    // handler turns its option over, sets its check mark and remembers it.
+    template <Control c> void optionClick() { toggleoption(c); }
+    void toggleoption(Control c);
+    // An option's value: 0 off, 1 on.
+    int option(Control c) const;
+
     // Games in and out as text: Ctrl+C and Ctrl+V through the window's
     // clipboard, and a file named at start-up.
     void copy();
@@ -86,6 +94,10 @@ class Quorb {
 
   private:
     LevelStore& store;
+    std::array<int, static_cast<int>(Control::Count)> options{};
+
+    // The options as the settings file remembers them, marks included.
+    void readoptions();
 
     void computerturn();
 

@@ -26,6 +26,7 @@ constexpr std::string_view kSection = "Level";
 constexpr std::string_view kKey = "Number";
 constexpr std::string_view kFileName = "Quorby.ini";
 constexpr std::string_view kWindowSection = "Window";
+constexpr std::string_view kOptionSection = "Options";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
@@ -381,6 +382,15 @@ std::string writeWindowSize(std::string_view text, const WindowSize& size) {
     return setValue(out, kWindowSection, "Maximized", size.maximized ? "1" : "0");
 }
 
+std::optional<int> readOption(std::string_view text, std::string_view key) {
+    const auto value = findValue(text, kOptionSection, key);
+    return value ? parseInt(*value) : std::nullopt;
+}
+
+std::string writeOption(std::string_view text, std::string_view key, int value) {
+    return setValue(text, kOptionSection, key, std::to_string(value));
+}
+
 std::string_view completeLines(std::string_view text) {
     const std::size_t last = text.find_last_of("\r\n");
     return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
@@ -478,6 +488,15 @@ bool IniLevelStore::writeLevel(int level) {
 
 bool IniLevelStore::writeWindowSize(const WindowSize& size) {
     return rewrite([&size](std::string_view text) { return ini::writeWindowSize(text, size); });
+}
+
+std::optional<int> IniLevelStore::readOption(std::string_view key) {
+    return ini::readOption(readText(), key);
+}
+
+bool IniLevelStore::writeOption(std::string_view key, int value) {
+    return rewrite(
+        [key, value](std::string_view text) { return ini::writeOption(text, key, value); });
 }
 
 } // namespace quorb

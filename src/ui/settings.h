@@ -42,6 +42,11 @@ class LevelStore {
     // Stores the window size beside the level; false when the file cannot
     // be written.
     virtual bool writeWindowSize(const WindowSize& size) = 0;
+    // An option of the Game menu, by its key in the file's own section for
+    // them; nothing when the file has none (a file of an older version).
+    virtual std::optional<int> readOption(std::string_view /*key*/) { return std::nullopt; }
+    // Stores an option beside the level; false when it cannot be written.
+    virtual bool writeOption(std::string_view /*key*/, int /*value*/) { return false; }
 };
 
 // The text half of the INI file, kept apart from the file system so the
@@ -82,6 +87,12 @@ std::optional<WindowSize> readWindowSize(std::string_view text);
 // byte kept.
 std::string writeWindowSize(std::string_view text, const WindowSize& size);
 
+// An option stored in `text`: section "Options", the key, a 32-bit integer.
+std::optional<int> readOption(std::string_view text, std::string_view key);
+
+// `text` storing the option, every other byte kept.
+std::string writeOption(std::string_view text, std::string_view key, int value);
+
 // `text` up to the end of its last complete line: what can be trusted of a
 // file that was read only in part.
 std::string_view completeLines(std::string_view text);
@@ -116,6 +127,9 @@ class IniLevelStore : public LevelStore {
     std::optional<WindowSize> readWindowSize() override;
     // Written the same way as the level.
     bool writeWindowSize(const WindowSize& size) override;
+    std::optional<int> readOption(std::string_view key) override;
+    // Written the same way as the level.
+    bool writeOption(std::string_view key, int value) override;
 
     // The path the default constructor uses; empty when no home is known.
     static std::filesystem::path defaultFile();

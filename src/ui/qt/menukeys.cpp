@@ -141,7 +141,7 @@ class DividerStyle : public QProxyStyle {
 void completeMenuKeys(TForm1& form) {
     qApp->installEventFilter(new MenuBarKeys(form.MainMenu1));
     bool dividers = false;
-    for (QAction* divider : {form.N1, form.N2}) {
+    for (QAction* divider : {form.N1, form.N2, qobject_cast<QAction*>(form.control(Control::N3))}) {
         if (!divider) continue;
         divider->setSeparator(true);
         dividers = true;

@@ -2,6 +2,8 @@
 // log of every call in order, and a settings store kept in memory.
 #pragma once
 
+#include <map>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +85,17 @@ class MemoryLevelStore : public LevelStore {
     bool writeWindowSize(const WindowSize& size) override {
         if (failWrites) return false;
         windowSize = size;
+        return true;
+    }
+
+    std::map<std::string, int, std::less<>> options;
+    std::optional<int> readOption(std::string_view key) override {
+        const auto at = options.find(key);
+        return at == options.end() ? std::nullopt : std::optional(at->second);
+    }
+    bool writeOption(std::string_view key, int value) override {
+        if (failWrites) return false;
+        options[std::string(key)] = value;
         return true;
     }
 };
