@@ -468,5 +468,53 @@
         <source>Move list</source>
         <translation>Zugliste</translation>
     </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>The moves of the game; choose one to go to its position</source>
+        <translation>Die Züge der Partie; wähle einen, um zu seiner Stellung zu gehen</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>du</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Zug %1: %2</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passt</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>aktuelle Stellung</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Your move, %1.</source>
+        <translation>Du bist am Zug, %1.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move, %1.</source>
+        <translation>Der Computer ist am Zug, %1.</translation>
+    </message>
+    <message>
+        <source>You play %1, the computer %2.</source>
+        <translation>Du spielst %1, der Computer %2.</translation>
+    </message>
 </context>
 </TS>

@@ -468,5 +468,53 @@
         <source>Move list</source>
         <translation>Lista de jugadas</translation>
     </message>
+    <message>
+        <source>Moves</source>
+        <translation>Jugadas</translation>
+    </message>
+    <message>
+        <source>The moves of the game; choose one to go to its position</source>
+        <translation>Las jugadas de la partida; elige una para ir a su posición</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>ordenador</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Jugada %1: %2</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>pasa</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>posición actual</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>claro</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>oscuro</translation>
+    </message>
+    <message>
+        <source>Your move, %1.</source>
+        <translation>Te toca mover, %1.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move, %1.</source>
+        <translation>Le toca al ordenador, %1.</translation>
+    </message>
+    <message>
+        <source>You play %1, the computer %2.</source>
+        <translation>Juegas con %1, el ordenador con %2.</translation>
+    </message>
 </context>
 </TS>

@@ -468,5 +468,53 @@
         <source>Move list</source>
         <translation>Liste des coups</translation>
     </message>
+    <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>The moves of the game; choose one to go to its position</source>
+        <translation>Les coups de la partie&#x202f;; choisissez-en un pour aller à sa position</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>ordinateur</translation>
+    </message>
+    <message>
+        <source>Move %1: %2</source>
+        <translation>Coup %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>passe</translation>
+    </message>
+    <message>
+        <source>current position</source>
+        <translation>position actuelle</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>dark</source>
+        <translation>foncé</translation>
+    </message>
+    <message>
+        <source>Your move, %1.</source>
+        <translation>À vous de jouer, %1.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s move, %1.</source>
+        <translation>Au tour de l’ordinateur, %1.</translation>
+    </message>
+    <message>
+        <source>You play %1, the computer %2.</source>
+        <translation>Vous jouez %1, l’ordinateur %2.</translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ Result resultof(const GameState& s) {
 void Game::noteturn(const Turn& t) {
     latest = t;
     ++made;
+    recent[made % recent.size()] = t;
     if (t.side == kComputer) {
         computerlatest = t;
         ++computermade;

@@ -119,6 +119,13 @@ class Game {
     const PositionTurns& shownturns() const { return turnsat(st.movenum); }
     const Turn& latestturn() const { return latest; }
     int turnsmade() const { return made; }
+    // Turn number k (1 for the first made), while it is among the last few;
+    // null otherwise. One handler makes two at most.
+    const Turn* turnmade(int k) const {
+        return k >= 1 && k <= made && made - k < static_cast<int>(recent.size())
+                   ? &recent[k % recent.size()]
+                   : nullptr;
+    }
     // How many of the turns made were the computer's, and its latest.
     int computerturns() const { return computermade; }
     const Turn& latestcomputerturn() const { return computerlatest; }
@@ -127,6 +134,7 @@ class Game {
     std::array<PositionTurns, kRecordSize> turns{};
     Turn latest;
     Turn computerlatest;
+    std::array<Turn, 4> recent{};
     int made = 0;
     int computermade = 0;
     // Cell the hint marker was last painted on; 0 once drawboard covers it.

@@ -102,7 +102,7 @@ void BoardCursor::moveCursor(int x, int y) {
 
 void BoardCursor::activate(int x, int y) {
     moveCursor(x, y);
-    owner.controller().mouseclick(cellLeft(cx), cellTop(cy));
+    owner.press(cellLeft(cx), cellTop(cy));
 }
 
 void BoardCursor::keyPressEvent(QKeyEvent* event) {

@@ -25,6 +25,7 @@
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
+#include "ui/qt/glance.h"
 #include "ui/qt/look.h"
 #include "ui/qt/menukeys.h"
 #include "ui/qt/narrator.h"
@@ -79,7 +80,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     const QPoint at = form.toClient(event->position());
-    form.quorb->mouseclick(at.x(), at.y());
+    form.press(at.x(), at.y());
 }
 
 QSize ClientArea::sizeHint() const {
@@ -156,6 +157,7 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     // Keyboard play and screen readers; the board comes last in the tab chain.
     new BoardCursor(*this);
     narrator_ = new Narrator(*this);
+    glance_ = new Glance(*this);
     completeMenuKeys(*this);
     // Everything on the client area, as built, is the picture at scale 1.
     layout.capture(*clientArea);
@@ -194,8 +196,16 @@ QLabel* TForm1::label(const Command& command) {
 void TForm1::run(void (Quorb::*handler)()) {
     if (!handler || !quorb) return;
     const int before = quorb->st().movenum;
+    if (glance_) glance_->beforeAction();
     (quorb.get()->*handler)();
     if (narrator_) narrator_->commandRan(handler, before);
+    if (glance_) glance_->afterAction();
+}
+
+void TForm1::press(int x, int y) {
+    if (glance_) glance_->beforeAction();
+    quorb->mouseclick(x, y);
+    if (glance_) glance_->afterAction();
 }
 
 QKeySequence TForm1::passKey() const {
@@ -392,8 +402,7 @@ void TForm1::fitPicture() {
             const int shown = shownCells[8 * (x - 1) + (y - 1)];
             if (shown < 0) continue;
             QPainter p(&canvas);
-            p.drawImage(QRect(toCanvas(QPoint(cellLeft(x), cellTop(y))), pieces[shown].size()),
-                        pieces[shown], pieces[shown].rect());
+            paintCell(p, shown, x, y);
         }
     }
     redrawn = true;
@@ -504,17 +513,26 @@ void TForm1::paintClient(QPaintEvent* event) {
 void TForm1::drawImage(int index, int x, int y) {
     if (index < 0 || index >= static_cast<int>(pieces.size())) return;
     const QRect target(toCanvas(QPoint(x, y)), pieces[index].size());
+    const int cx = cellColumn(x), cy = cellRow(y);
     {
         QPainter p(&canvas);
         if (paintRegion) p.setClipRegion(*paintRegion);
         p.drawImage(target, pieces[index], pieces[index].rect());
+        if (glance_ && cellLeft(cx) == x && cellTop(cy) == y)
+            glance_->decorate(p, cx, cy, index, target);
     }
-    const int cx = cellColumn(x), cy = cellRow(y);
     if (cellLeft(cx) == x && cellTop(cy) == y && isPlayingCell(cx, cy) &&
         (!paintRegion || paintRegion->intersects(target))) {
         shownCells[8 * (cx - 1) + (cy - 1)] = index;
     }
-    if (!paintRegion) flush(target);
+    if (!paintRegion && !(glance_ && glance_->holding())) flush(target);
+}
+
+void TForm1::paintCell(QPainter& p, int index, int x, int y) {
+    if (index < 0 || index >= static_cast<int>(pieces.size())) return;
+    const QRect target(toCanvas(QPoint(cellLeft(x), cellTop(y))), pieces[index].size());
+    p.drawImage(target, pieces[index], pieces[index].rect());
+    if (glance_) glance_->decorate(p, x, y, index, target);
 }
 
 void TForm1::showText(Control c, const QString& text) {
@@ -560,6 +578,7 @@ void TForm1::setChecked(Control c, bool checked) {
     // Handlers listen to triggered(), which this does not emit; the level
     // group needs toggled() to clear the other five marks.
     if (auto* a = qobject_cast<QAction*>(control(c))) a->setChecked(checked);
+    if (glance_ && commandOf(c).option) glance_->apply();
 }
 
 bool TForm1::isChecked(Control c) const {

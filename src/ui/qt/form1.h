@@ -28,6 +28,7 @@ namespace quorb {
 
 class TForm1;
 class Narrator;
+class Glance;
 
 // The client area below the menu bar: the canvas the board is painted on and
 // the parent of every control. The controller's pixels are those of the
@@ -85,6 +86,11 @@ class TForm1 : public QMainWindow, public Window {
     QObject* control(Control c) const;
     // What the game says aloud, through a status line only screen readers see.
     Narrator* narrator() const { return narrator_; }
+    // The options that follow the game at a glance.
+    Glance* glance() const { return glance_; }
+    // A press on the board's client pixel (x, y), by mouse, key or screen
+    // reader, with what the options do around it.
+    void press(int x, int y);
     // The key that plays PASS from anywhere in the window.
     QKeySequence passKey() const;
     // Device pixels per client pixel the board is drawn for: the screen's
@@ -176,6 +182,10 @@ class TForm1 : public QMainWindow, public Window {
     friend class ClientArea;
     // The keyboard cursor shows its frame through flush.
     friend class BoardCursor;
+    // The options draw on the canvas beside the game's pictures.
+    friend class Glance;
+    // Picture `index` on cell (x, y) of the canvas, with what the options add.
+    void paintCell(QPainter& p, int index, int x, int y);
 
     void buildControls();
     void buildMenu();
@@ -216,6 +226,7 @@ class TForm1 : public QMainWindow, public Window {
     std::unique_ptr<Quorb> quorb;
     ClientArea* clientArea = nullptr;
     Narrator* narrator_ = nullptr;
+    Glance* glance_ = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
     std::array<std::optional<int>, static_cast<int>(Control::Count)> counts{};

@@ -95,6 +95,41 @@ QString Narrator::turnNow() const {
 
 namespace {
 
+QString colourName(int picture) {
+    return picture == 1 ? QCoreApplication::translate("Quorb", "light")
+                        : QCoreApplication::translate("Quorb", "dark");
+}
+
+} // namespace
+
+QString Narrator::statusNow() const {
+    const Game& game = form.controller().game;
+    const GameState& s = game.st;
+    if (s.setupmode == 1) return form.Setupboard->text().remove('&');
+    QStringList parts;
+    const PositionTurns& at = game.shownturns();
+    const Turn& computers = at.last().side == kComputer ? at.last() : at.placed;
+    parts << turnText(computers, true);
+    if (gameOver() || passDue()) {
+        parts << turnNow();
+    } else if (sidetomove(s) == kPlayer) {
+        parts << QCoreApplication::translate("Quorb", "Your move, %1.").arg(colourName(s.pcolor));
+    } else {
+        parts << QCoreApplication::translate("Quorb", "The computer's move, %1.")
+                     .arg(colourName(s.hcolor));
+    }
+    parts.removeAll(QString());
+    return parts.join(' ');
+}
+
+QString Narrator::sidesNow() const {
+    const GameState& s = form.controller().game.st;
+    return QCoreApplication::translate("Quorb", "You play %1, the computer %2.")
+        .arg(colourName(s.pcolor), colourName(s.hcolor));
+}
+
+namespace {
+
 // What a command says once it has run; the move number was `before`.
 using Said = QStringList (*)(const Narrator&, const TForm1&, const GameState&, int before);
 

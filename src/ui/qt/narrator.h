@@ -50,6 +50,11 @@ class Narrator : public QObject {
     // Whose move the shown position is, the pass that is due, or the result
     // of a game that ended there: what the status line shows.
     QString turnNow() const;
+    // The status line: what the computer did to reach the shown position or
+    // there, then whose move it is with that side's colour, the pass that is
+    // due or the result. And which colour each side plays.
+    QString statusNow() const;
+    QString sidesNow() const;
 
   private:
     bool passDue() const;

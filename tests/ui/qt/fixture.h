@@ -21,6 +21,15 @@
 
 namespace quorb::test {
 
+// A dark desktop as a platform theme hands it to Qt: light text on dark grey.
+inline QPalette darkDesktop() {
+    QPalette p(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
+               QColor(38, 38, 38), QColor(240, 240, 240), QColor(240, 240, 240), QColor(36, 36, 36),
+               QColor(50, 50, 50));
+    p.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    return p;
+}
+
 // Runs `action`, which may show a message box; its text, the box closed.
 inline QString messageFrom(const std::function<void()>& action) {
     QString text;

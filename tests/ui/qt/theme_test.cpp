@@ -45,15 +45,6 @@ double textContrast(const QImage& screen, const QRect& r) {
     return best;
 }
 
-// A dark desktop as a platform theme hands it to Qt: light text on dark grey.
-QPalette darkDesktop() {
-    QPalette p(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
-               QColor(38, 38, 38), QColor(240, 240, 240), QColor(240, 240, 240), QColor(36, 36, 36),
-               QColor(50, 50, 50));
-    p.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    return p;
-}
-
 class ThemeTest : public WindowTest, public ::testing::WithParamInterface<bool> {
   protected:
     void SetUp() override {
