@@ -1,6 +1,7 @@
 // The options that follow the game at a glance, read from the window's
 // pixels and widgets: each on and off, at the default size and a large one,
 // on a light and a dark desktop.
+#include <QBackingStore>
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -51,12 +52,35 @@ class GlanceTest : public WindowTest {
         ASSERT_TRUE(firstLegal(x, y));
         pressAt(x, y);
     }
-    // Cell (x, y) as the screen shows it, at the window's scale.
+    // What the window shows, in device pixels: its backing store, since
+    // Qt's offscreen screen grabs only the window's logical pixels.
+    QImage screen() const {
+        auto* image = dynamic_cast<QImage*>(form->backingStore()->paintDevice());
+        if (!image) return {};
+        QImage copy = *image;
+        copy.setDevicePixelRatio(1);
+        return copy.convertToFormat(QImage::Format_RGB32);
+    }
+    // Where the board's canvas lies on the screen: within a device pixel of
+    // the client area's place scaled (Qt rounds it), found by a cell that
+    // the options leave plain.
+    QPoint canvasOnScreen() const {
+        const QImage s = screen();
+        const QPointF scaled = QPointF(clientOrigin()) * form->devicePixelRatioF();
+        const QPoint near(qRound(scaled.x()), qRound(scaled.y()));
+        const QPoint cell = form->toCanvas(QPoint(cellLeft(8), cellTop(8)));
+        const QImage empty = form->pieces[0].convertToFormat(QImage::Format_RGB32);
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (s.copy(QRect(near + QPoint(dx, dy) + cell, empty.size())) == empty)
+                    return near + QPoint(dx, dy);
+        return near;
+    }
     QRect cellOnScreen(int x, int y) const {
-        return QRect(clientOrigin() + form->toCanvas(QPoint(cellLeft(x), cellTop(y))),
+        return QRect(canvasOnScreen() + form->toCanvas(QPoint(cellLeft(x), cellTop(y))),
                      form->pieces[0].size());
     }
-    QImage cellShown(int x, int y) const { return shown().copy(cellOnScreen(x, y)); }
+    QImage cellShown(int x, int y) const { return screen().copy(cellOnScreen(x, y)); }
     QImage plain(int x, int y) {
         return form->pieces[plainPicture(x, y)].convertToFormat(QImage::Format_RGB32);
     }
@@ -147,13 +171,18 @@ TEST_P(EachDesk, CoordinatesSitInTheEdgeCellsClearOfTheDiscs) {
 
 TEST_P(EachDesk, TheStatusLineTellsWhoseTurnAndLeavesTheBoardAsItWas) {
     openOn(GetParam());
-    const QImage board = shown().copy(QRect(clientOrigin(), clientSize()));
+    const QSize client = clientSize();
+    std::vector<QImage> board;
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) board.push_back(cellShown(x, y));
     toggle(Control::Statusline1);
     QLabel* line = form->glance()->statusLabel();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->text(), "Your move, dark.");
-    EXPECT_EQ(shown().copy(QRect(clientOrigin(), clientSize())), board);
+    EXPECT_EQ(clientSize(), client);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) EXPECT_EQ(cellShown(x, y), board[8 * (x - 1) + y - 1]);
     pressAt(4, 3);
     EXPECT_TRUE(line->text().startsWith("The computer played ")) << line->text().toStdString();
     EXPECT_TRUE(line->text().endsWith("Your move, dark.")) << line->text().toStdString();
@@ -175,14 +204,14 @@ TEST_F(GlanceTest, EveryOptionOffGivesTheDesignedWindowBack) {
     pressCell(4, 3);
     settle();
     const QSize size = form->size();
-    const QImage before = shown();
+    const QImage before = screen();
     for (const Command& c : options()) toggle(c.control);
     pressCell(1, 1); // illegal: nothing changes
     for (const Command& c : options()) toggle(c.control);
     form->resize(size);
     settle();
     EXPECT_EQ(form->size(), size);
-    const QImage after = shown();
+    const QImage after = screen();
     EXPECT_EQ(after.size(), before.size());
     QRect changed;
     for (int y = 0; y < std::min(after.height(), before.height()); ++y)
