@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "ui/qt/glance.h"
 #include "ui/qt/narrator.h"
+#include "ui/qt/texts.h"
 
 namespace quorb::test {
 namespace {
@@ -289,6 +290,54 @@ TEST_F(GlanceTest, AnAnimatedTurnShowsItsFramesAndAPressEndsIt) {
                 EXPECT_EQ(cellShown(cx, cy), plain(cx, cy)) << cx << "," << cy;
             }
 }
+
+// The status line in every language the game ships: translated, and never
+// cut off at the window's default size.
+class StatusLanguage : public GlanceTest, public ::testing::WithParamInterface<QString> {
+  protected:
+    void TearDown() override {
+        GlanceTest::TearDown();
+        installTranslation(*QCoreApplication::instance(), {});
+    }
+    void expectFits(QLabel* l, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(l->text().isEmpty());
+        EXPECT_GE(l->width(), std::min(l->sizeHint().width(), l->minimumSizeHint().width()));
+        if (l->wordWrap()) {
+            EXPECT_GE(l->height(), l->heightForWidth(l->width())) << l->text().toStdString();
+        } else {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
+    }
+};
+
+TEST_P(StatusLanguage, EveryStatusTextIsTranslatedAndFits) {
+    ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), GetParam()));
+    open();
+    toggle(Control::Statusline1);
+    toggle(Control::Movelist1);
+    QLabel* line = form->glance()->statusLabel();
+    QLabel* sides = form->findChild<QLabel*>("sides");
+    ASSERT_NE(sides, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"opening", [] {}},
+        {"after a reply", [this] { pressAt(4, 3); }},
+        {"after more", [this] { playLegal(); }},
+        {"back one", [this] { form->Back->click(); }},
+    };
+    for (const auto& [what, act] : steps) {
+        act();
+        settle();
+        expectFits(line, what);
+        expectFits(sides, what);
+        EXPECT_FALSE(line->text().contains("move,")) << "English: " << line->text().toStdString();
+        EXPECT_FALSE(sides->text().startsWith("You play")) << sides->text().toStdString();
+    }
+    EXPECT_NE(form->glance()->moveList()->accessibleName(), "Moves");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, StatusLanguage, ::testing::ValuesIn(shippedLanguages()),
+                         [](const auto& info) { return info.param.toStdString(); });
 
 } // namespace
 } // namespace quorb::test

@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The real program in a real X server with every option of the Game menu on,
+# as the settings file remembers them: played by pointer presses and keys,
+# the board shows each turn once the animation is over, a paste through the
+# X clipboard shows its game, and closing ends the program with exit code 0
+# and the options still on in the file.
+# Usage: x11_options.sh PATH-TO-quorb PATH-TO-x11_close
+set -euo pipefail
+. "$(dirname "$0")/xvfb.sh"
+
+quorb=$1
+x11_close=$2
+need_tools Xvfb xdotool xwininfo import convert xclip
+
+work=$(mktemp -d)
+xvfb=''
+game=''
+clip=''
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    [ -n "$clip" ] && kill "$clip" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_xvfb "$work" 1024x768x24
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_CONFIG_HOME="$work/config"
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+
+expect_clean_exit() {
+    local status=0
+    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
+    wait "$game" || status=$?
+    game=''
+    [ "$status" -eq 0 ] || fail "exit code $status after $1"
+}
+
+find_window() {
+    window=$(timeout 20 xdotool search --sync --name '^Quorb [0-9.]*$' | head -n 1) ||
+        fail "the main window did not appear"
+    sleep 0.7
+    geometry=$(xwininfo -id "$window")
+    left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
+    top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
+    height=$(awk '/^  Height/ {print $2}' <<<"$geometry")
+    width=$(awk '/^  Width/ {print $2}' <<<"$geometry")
+}
+
+# The designed window first, for the height of its menu bar.
+"$quorb" >"$work/plain.log" 2>&1 &
+game=$!
+find_window
+menu=$((height - 460))
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the designed window"
+
+mkdir -p "$XDG_CONFIG_HOME/quorb"
+printf '[Level]\nNumber=4\n[Options]\nShowLastMove=1\nAnimateMoves=1\nCoordinates=1\nStatusLine=1\nMoveList=1\n' \
+    >"$XDG_CONFIG_HOME/quorb/Quorby.ini"
+"$quorb" >"$work/game.log" 2>&1 &
+game=$!
+find_window
+[ "$width" -gt 396 ] || fail "window width $width: no move list beside the board"
+[ "$height" -gt $((menu + 460)) ] || fail "window height $height: no status line below the board"
+client_x=$left
+client_y=$((top + menu))
+
+# Cell (x, y) at its point (30, 30): clear of the last-move mark and the
+# coordinates; white on a light disc, grey on a dark one, cyan when empty.
+sample() { echo "$((client_x + 48 * $1 - 43 + 30)) $((client_y + 48 * $2 - 32 + 30))"; }
+read_board() {
+    local fmt='' x y px py
+    for x in 1 2 3 4 5 6 7 8; do
+        for y in 1 2 3 4 5 6 7 8; do
+            read -r px py <<<"$(sample "$x" "$y")"
+            fmt+="%[fx:int(255*p{$px,$py}.r)],%[fx:int(255*p{$px,$py}.g)] "
+        done
+    done
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -format "$fmt" info: | tr ' ' '\n' | awk -F, '
+        NF == 2 { n++; kind = ($1 == 255 && $2 == 255) ? "light" : ($1 == $2 && $1 < 200) ? "dark" : "empty"
+                  count[kind]++; if (n == 4 * 8 - 8 + 3) at = kind }
+        END { printf "%d %d %s\n", count["light"], count["dark"], at }'
+}
+# Waits until the board shows "$1" (light dark at43; * for any at43).
+await_board() {
+    for _ in $(seq 50); do
+        read -r light dark at43 <<<"$(read_board)"
+        # shellcheck disable=SC2053
+        [[ "$light $dark $at43" == $1 ]] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+# The red of the last-move mark in the middle of cell (x, y).
+marked() {
+    local px=$((client_x + 48 * $1 - 43 + 24)) py=$((client_y + 48 * $2 - 32 + 24))
+    import -window root "$work/mark.png"
+    [ "$(convert "$work/mark.png" -format "%[fx:int(255*p{$px,$py}.r)],%[fx:int(255*p{$px,$py}.g)]" info:)" = "215,25" ]
+}
+
+await_board "2 2 empty" || fail "opening shows $light light, $dark dark, (4,3) $at43"
+
+read -r px py <<<"$(sample 4 3)"
+xdotool mousemove "$px" "$py" click 1
+await_board "3 3 dark" || fail "after the press: $light light, $dark dark, (4,3) $at43"
+echo "after the press: $light light, $dark dark, cell (4,3) $at43"
+marked 4 3 && fail "the mark stayed on the player's disc after the computer's reply"
+
+# A paste by keys: f5 d6 c3, and the computer answers.
+printf 'f5d6c3' | xclip -selection clipboard -i -loops 1 &
+clip=$!
+sleep 0.3
+xdotool windowfocus --sync "$window" key ctrl+v
+# Four discs each once the computer has answered.
+await_board "4 4 *" || fail "after Ctrl+V: $light light, $dark dark"
+echo "after Ctrl+V: $light light, $dark dark"
+# Back one move by key: the player's c3 carries the mark.
+xdotool windowfocus --sync "$window" key Delete
+sleep 0.7
+marked 3 3 || fail "no last-move mark on c3 after Take back"
+echo "Take back: c3 marked"
+
+"$x11_close" "$window" || fail "could not ask the window to close"
+expect_clean_exit "closing the window with every option on"
+grep -q '^MoveList=1' "$XDG_CONFIG_HOME/quorb/Quorby.ini" || fail "the options were not kept"
+grep -q '^Number=4' "$XDG_CONFIG_HOME/quorb/Quorby.ini" || fail "the level was lost"
+echo "options kept"
