@@ -254,10 +254,20 @@ void Glance::updateList() {
         if (list->item(i)->data(Qt::AccessibleDescriptionRole).toString() != described)
             list->item(i)->setData(Qt::AccessibleDescriptionRole, described);
     }
-    if (list->currentRow() != current) {
+    // The list's own cursor goes to the shown position when that changes,
+    // and is the user's to move between.
+    if (!same || current != listedAt) {
+        listedAt = current;
         const QSignalBlocker quiet(list);
         list->setCurrentRow(current);
         if (current >= 0) list->scrollToItem(list->item(current));
+    }
+    for (int i = 0; i < list->count(); ++i) {
+        QFont font = list->item(i)->font();
+        if (font.bold() != (i == current)) {
+            font.setBold(i == current);
+            list->item(i)->setFont(font);
+        }
     }
     filling = false;
 }

@@ -89,6 +89,7 @@ class Glance : public QObject {
     QDockWidget* dock = nullptr;
     QListWidget* list = nullptr;
     bool filling = false;
+    int listedAt = -1;
 
     bool hold = false;
     int turnsBefore = 0;

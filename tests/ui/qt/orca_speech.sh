@@ -3,12 +3,13 @@
 # accessibility bus under Xvfb, its speech written to a file by orca_run.py,
 # and orca_listen.py playing with keys sent by xdotool and checking what Orca
 # said after each.
-# Usage: orca_speech.sh PATH-TO-quorb
+# Usage: orca_speech.sh PATH-TO-quorb [LISTENER]   (default: orca_listen.py)
 set -euo pipefail
 . "$(dirname "$0")/xvfb.sh"
 
 quorb=$1
 here=$(dirname "$0")
+listener=${2:-$here/orca_listen.py}
 launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's own Python, which Orca and python3-pyatspi are built for.
 python=/usr/bin/python3
@@ -34,7 +35,7 @@ export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 status=0
-timeout 150 dbus-run-session -- "$python" "$here/orca_listen.py" "$quorb" "$launcher" \
+timeout 150 dbus-run-session -- "$python" "$listener" "$quorb" "$launcher" \
     "$here/orca_run.py" "$work" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "FAIL: the listener ended with $status; Orca said:" >&2
