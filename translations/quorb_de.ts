@@ -375,6 +375,29 @@
         <translation>Hier wird eine Zugfolge gebraucht, kein Stellungstext.</translation>
     </message>
     <message>
+        <source>Move %1 is a pass, but %2 has a legal move.</source>
+        <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>Zug %1 ist ein Passen, aber %2 hat einen erlaubten Zug.</translation>
+    </message>
+    <message>
+        <source>The game record is not a game of Othello on 8 by 8 cells.</source>
+        <translation>Die Partiedatei enthält keine Othello-Partie auf 8 mal 8 Feldern.</translation>
+    </message>
+    <message>
+        <source>The game record breaks off or is not well formed near character %1.</source>
+        <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
+        <translation>Die Partiedatei bricht ab oder ist fehlerhaft, nahe Zeichen %1.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
+        <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
+        <translation>Die Anfangsstellung der Partiedatei nennt „%1“ als Feld: Felder reichen von a1 bis h8.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
+        <translation>Das Brett der Partiedatei (BO) ist nicht 8, 64 Felder aus -, * oder O und die Seite am Zug, * oder O.</translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Unbekannte Option „%1“.</translation>
     </message>

@@ -375,6 +375,29 @@
         <translation>Hace falta una secuencia de jugadas, no un texto de posición.</translation>
     </message>
     <message>
+        <source>Move %1 is a pass, but %2 has a legal move.</source>
+        <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>La jugada %1 es un pase, pero %2 tiene una jugada legal.</translation>
+    </message>
+    <message>
+        <source>The game record is not a game of Othello on 8 by 8 cells.</source>
+        <translation>El registro no es una partida de Othello en 8 por 8 casillas.</translation>
+    </message>
+    <message>
+        <source>The game record breaks off or is not well formed near character %1.</source>
+        <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
+        <translation>El registro se interrumpe o está mal formado cerca del carácter %1.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
+        <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
+        <translation>La posición inicial del registro da «%1» como casilla: las casillas van de a1 a h8.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
+        <translation>El tablero del registro (BO) no es 8, 64 casillas de -, * u O, y el bando que mueve, * u O.</translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Opción desconocida «%1».</translation>
     </message>

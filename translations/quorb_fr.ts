@@ -375,6 +375,29 @@
         <translation>Il faut une suite de coups, pas un texte de position.</translation>
     </message>
     <message>
+        <source>Move %1 is a pass, but %2 has a legal move.</source>
+        <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
+        <translation>Le coup %1 est une passe, mais %2 a un coup légal.</translation>
+    </message>
+    <message>
+        <source>The game record is not a game of Othello on 8 by 8 cells.</source>
+        <translation>L’enregistrement n’est pas une partie d’Othello sur 8 cases sur 8.</translation>
+    </message>
+    <message>
+        <source>The game record breaks off or is not well formed near character %1.</source>
+        <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
+        <translation>L’enregistrement s’interrompt ou est mal formé près du caractère %1.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
+        <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
+        <translation>La position de départ de l’enregistrement donne «&#x202f;%1&#x202f;» comme case&#x202f;: les cases vont de a1 à h8.</translation>
+    </message>
+    <message>
+        <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
+        <translation>Le plateau de l’enregistrement (BO) n’est pas 8, 64 cases de -, * ou O, et le camp au trait, * ou O.</translation>
+    </message>
+    <message>
         <source>Unknown option &apos;%1&apos;.</source>
         <translation>Option inconnue «&#x202f;%1&#x202f;».</translation>
     </message>
