@@ -1,5 +1,7 @@
 // quorb-engine: the computer player without the window. `--help` tells
 // the commands, the position format and the exit codes.
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -16,6 +18,10 @@
 #include "tools/bench.h"
 #include "tools/busy_core.h"
 #include "tools/game_text.h"
+#include "tools/gtp.h"
+#include "tools/match.h"
+#include "tools/nboard.h"
+#include "tools/protocol_game.h"
 #include "tools/turn_runner.h"
 
 namespace {
@@ -229,6 +235,65 @@ int transcript(const std::vector<std::string>& args) {
     return writegamepositions(std::cin, std::cout, std::cerr, level);
 }
 
+// Splits "a,b,c".
+std::vector<std::string> commalist(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(',', start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+int match(const std::vector<std::string>& args, const char* self) {
+    MatchOptions o;
+    // This very program plays, wherever it was started from.
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    o.quorb = n > 0 ? std::string(path, static_cast<std::size_t>(n)) : self;
+    o.levels.assign(std::begin(kLevelsByStrength), std::end(kLevelsByStrength));
+    o.jobs = 1;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool last = i + 1 == args.size();
+        auto count = [&](int& value, int least) {
+            return !last && tonumber(args[++i], value) && value >= least;
+        };
+        if (a == "--games") {
+            if (!count(o.games, 1)) return usage("match --games needs a number of 1 or more");
+        } else if (a == "--plies") {
+            if (!count(o.plies, 0)) return usage("match --plies needs a number of 0 or more");
+        } else if (a == "--jobs") {
+            if (!count(o.jobs, 1)) return usage("match --jobs needs a number of 1 or more");
+        } else if (a == "--timeout") {
+            if (!count(o.movetimeout, 1)) return usage("match --timeout needs seconds, 1 or more");
+        } else if (a == "--seed") {
+            if (last || !tonumber(args[++i], o.seed)) return usage("match --seed needs a number");
+        } else if (a == "--levels") {
+            if (last) return usage("match --levels needs levels, such as 4,7 or Fun1,Expert");
+            o.levels.clear();
+            for (const std::string& l : commalist(args[++i])) {
+                const std::optional<int> level = parselevel(l);
+                if (!level) return usage("match --levels: unknown level " + l);
+                o.levels.push_back(*level);
+            }
+        } else if (a == "--opponent") {
+            if (last) return usage("match --opponent needs a command");
+            o.opponent = args[++i];
+        } else if (a == "--opponent-levels") {
+            if (last) return usage("match --opponent-levels needs levels, such as 1,2,3");
+            o.opponentlevels = commalist(args[++i]);
+        } else if (a == "--timing") {
+            o.timing = true;
+        } else {
+            return usage("match: unknown option " + a);
+        }
+    }
+    return runmatch(o, std::cout, std::cerr);
+}
+
 } // namespace
 
 int run(int argc, char** argv) {
@@ -237,8 +302,14 @@ int run(int argc, char** argv) {
     bool capgiven = false;
     int threads = 0; // two where the program may run on more than one processor
     bool busy = false;
+    ProtocolOptions protocol;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        // The match has options of its own.
+        if (!args.empty() && args[0] == "match") {
+            args.push_back(a);
+            continue;
+        }
         if (a == "--help" || a == "-h") {
             std::cout << kHelp;
             return 0;
@@ -268,6 +339,18 @@ int run(int argc, char** argv) {
                 return usage("--threads needs 1 or 2");
             continue;
         }
+        if (a == "--level" || a.starts_with("--level=")) {
+            std::string value = a.size() > 7 ? a.substr(8) : "";
+            if (a.size() == 7) {
+                if (i + 1 == argc) return usage("--level needs a level");
+                value = argv[++i];
+            }
+            const std::optional<int> level = parselevel(value);
+            if (!level) return usage("--level needs 4 to 9 or a level's name, such as Expert");
+            protocol.level = *level;
+            protocol.levelgiven = true;
+            continue;
+        }
         if (a == "--busy") {
             busy = true;
             continue;
@@ -285,6 +368,16 @@ int run(int argc, char** argv) {
         std::cerr << "quorb-engine: --busy: no processor could be kept busy\n";
         return kBadInput;
     }
+    if (protocol.levelgiven && command != "gtp" && command != "nboard")
+        return usage("--level applies to gtp and nboard");
+    if ((command == "gtp" || command == "nboard") && args.size() == 1) {
+        std::ios::sync_with_stdio(false);
+        protocol.cap = cap;
+        protocol.threads = threads;
+        return command == "gtp" ? rungtp(std::cin, std::cout, protocol)
+                                : runnboard(std::cin, std::cout, protocol);
+    }
+    if (command == "match") return match(args, argv[0]);
     if (command == "move" && args.size() == 1) return move(cap, threads);
     if (command == "perft" && args.size() == 2) {
         if (capgiven) return usage("perft does not search; --max-nodes does not apply");
