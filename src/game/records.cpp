@@ -359,10 +359,8 @@ std::string writesgf(const GameRecord& r, int dark, const RecordInfo& info) {
             for (int y = 1; y <= 8; ++y) {
                 const int v = r.start[cellIndex(x, y)];
                 if (v == opening[cellIndex(x, y)]) continue;
-                const std::string cell =
-                    "[" +
-                    std::string{static_cast<char>('a' + x - 1), static_cast<char>('a' + y - 1)} +
-                    "]";
+                const char cell[] = {'[', static_cast<char>('a' + x - 1),
+                                     static_cast<char>('a' + y - 1), ']', '\0'};
                 (v == dark ? ab : v == kEmpty ? ae : aw) += cell;
             }
         if (!ae.empty()) out += "AE" + ae + "\n";
@@ -404,7 +402,11 @@ std::string writeggf(const GameRecord& r, int dark, const RecordInfo& info) {
             out += v == dark ? '*' : v == otherside(dark) ? 'O' : '-';
         }
     out += r.starttomove == dark ? " *]" : " O]";
+    int last = otherside(r.starttomove);
     for (const TextMove& m : r.moves) {
+        // A pass left unsaid is written out.
+        if (m.side == last) out += m.side == dark ? "W[PA]" : "B[PA]";
+        last = m.side;
         out += m.side == dark ? "B[" : "W[";
         if (m.cell == 0)
             out += "PA";

@@ -83,6 +83,14 @@ TEST(Records, WrittenAsQuarryWritesIt) {
     EXPECT_EQ(sgf, quarry);
 }
 
+TEST(Records, GgfSaysThePassesSgfLeavesOut) {
+    const GameRecord r = readrecord(kQuarryGame, kPlayer);
+    ASSERT_FALSE(r.error);
+    const std::string ggf = writeggf(r, kPlayer, {});
+    EXPECT_NE(ggf.find("W[G7]B[H8]W[PA]B[B7]W[PA]B[B2]W[B1];)"), std::string::npos) << ggf;
+    EXPECT_NE(ggf.find("RE[+30.000]"), std::string::npos) << ggf;
+}
+
 TEST(Records, NboardsGameReadsWithItsBoardAndMoves) {
     const GameText t = readgametext(kNboardGame, kComputer);
     ASSERT_EQ(errortext(t), "");
