@@ -136,7 +136,9 @@ class Session {
         return !(ok && command == "quit");
     }
 
-    bool reply(bool ok, const std::string& id, const std::string& text) {
+    bool reply(bool ok, const std::string& id, std::string text) {
+        // An empty line ends the answer: none inside it.
+        for (std::size_t at; (at = text.find("\n\n")) != std::string::npos;) text.erase(at, 1);
         out << (ok ? '=' : '?') << id;
         if (!text.empty()) out << ' ' << text;
         out << "\n\n";

@@ -156,7 +156,7 @@ For example:
 
   = C4
 
-  = 
+  =
 
 To play against Quorb in Quarry: Preferences, GTP Engines, Add, command
 line "quorb-engine --level Expert gtp"; then New Game, Reversi, and choose

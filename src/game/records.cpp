@@ -376,7 +376,7 @@ std::string writesgf(const GameRecord& r, int dark, const RecordInfo& info) {
                "]";
         if (++written % 10 == 0) out += '\n';
     }
-    if (written % 10 != 0 || written == 0) out += '\n';
+    if (written % 10 != 0) out += '\n';
     out += ")\n";
     return out;
 }
