@@ -277,6 +277,10 @@
         <translation>Partie kopieren</translation>
     </message>
     <message>
+        <source>Copy the game as SGF</source>
+        <translation>Partie als SGF kopieren</translation>
+    </message>
+    <message>
         <source>Paste a game</source>
         <translation>Partie einfügen</translation>
     </message>

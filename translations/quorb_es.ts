@@ -277,6 +277,10 @@
         <translation>Copiar la partida</translation>
     </message>
     <message>
+        <source>Copy the game as SGF</source>
+        <translation>Copiar la partida como SGF</translation>
+    </message>
+    <message>
         <source>Paste a game</source>
         <translation>Pegar una partida</translation>
     </message>

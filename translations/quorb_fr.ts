@@ -277,6 +277,10 @@
         <translation>Copier la partie</translation>
     </message>
     <message>
+        <source>Copy the game as SGF</source>
+        <translation>Copier la partie en SGF</translation>
+    </message>
+    <message>
         <source>Paste a game</source>
         <translation>Coller une partie</translation>
     </message>
