@@ -58,6 +58,16 @@ namespace quorb::messages {
       QUORB_TR("Quorb", "Nothing came from %1 within a second, so no game was read."))             \
     X(kPasteTooLong, QUORB_TR("Quorb", "The text on the clipboard is too long for a game."))       \
     X(kNotTranscript, QUORB_TR("Quorb", "A transcript of moves is needed, not a board text."))     \
+    X(kPassWithMove, /*: %1 is the move's number, %2 "dark (X)" or "light (O)". */               \
+      QUORB_TR("Quorb", "Move %1 is a pass, but %2 has a legal move."))                            \
+    X(kNotOthello, QUORB_TR("Quorb", "The game record is not a game of Othello on 8 by 8 cells.")) \
+    X(kRecordBroken, /*: %1 is a position in the text, counted in characters from 1. */          \
+      QUORB_TR("Quorb", "The game record breaks off or is not well formed near character %1."))   \
+    X(kRecordCell, /*: %1 is what the record gives as a cell of its starting position. */        \
+      QUORB_TR("Quorb", "The game record's starting position names \"%1\" as a cell: cells run "  \
+                        "from a1 to h8."))                                                         \
+    X(kRecordBoard, QUORB_TR("Quorb", "The game record's board (BO) is not 8, 64 cells of -, * or " \
+                                      "O, and the side to move, * or O."))                          \
     X(kUnableToWrite, /* The settings file could not be written; %1 is its path. */                \
       QUORB_TR("Quorb", "Unable to write to %1"))
 // clang-format on

@@ -27,6 +27,8 @@ constexpr Command kCommands[] = {
     // Window-wide keys without a control.
     shortcut(QUORB_TR("Quorb", "Copy the game"), "Ctrl+C", &Quorb::copy),
     shortcut(QUORB_TR("Quorb", "Paste a game"), "Ctrl+V", &Quorb::paste),
+    // For other Othello programs: Quarry opens SGF.
+    shortcut(QUORB_TR("Quorb", "Copy the game as SGF"), "Ctrl+Shift+C", &Quorb::copysgf),
     // PASS from anywhere, without going to the button.
     shortcut(QUORB_TR("Quorb", "Pass"), "Ctrl+P", &Quorb::passmove),
 };

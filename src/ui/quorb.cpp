@@ -14,6 +14,7 @@
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/messages.h"
+#include "game/records.h"
 #include "game/rules.h"
 #include "ui/commands.h"
 #include "ui/readfile.h"
@@ -496,6 +497,26 @@ void Quorb::setposition(const Board& board, int tomove) {
 
 void Quorb::copy() {
     game.win.setClipboardText(copygame());
+}
+
+std::string Quorb::copygamesgf() {
+    const int dark = darkside();
+    const GameText t = readgametext(copygame(), dark);
+    GameRecord r = readrecord("(;GM[2])", dark);
+    if (t.kind == GameText::Kind::transcript) {
+        r.moves = t.moves;
+    } else {
+        r.start = t.board;
+        r.starttomove = t.tomove;
+    }
+    RecordInfo info;
+    (dark == kComputer ? info.black : info.white) = "Quorb";
+    info.application = "Quorb";
+    return writesgf(r, dark, info);
+}
+
+void Quorb::copysgf() {
+    game.win.setClipboardText(copygamesgf());
 }
 
 void Quorb::paste() {

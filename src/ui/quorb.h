@@ -85,6 +85,10 @@ class Quorb {
     // The shown position: the moves from the standard opening when the
     // record leads there by legal moves, else a board text. Changes nothing.
     std::string copygame();
+    // Ctrl+Shift+C: what copygame gives, as an SGF game record, for other
+    // Othello programs.
+    void copysgf();
+    std::string copygamesgf();
     // Takes a transcript or a board text as the game and lets the computer
     // move when it is to move. Bad text changes nothing and gets a message.
     bool pastegame(const std::string& text);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "game/perft.h"
+#include "tool_run.h"
 #include "turn_fixture.h"
 
 namespace quorb {
@@ -21,41 +22,6 @@ namespace {
 using test::Diagram;
 using test::LevelPath;
 using test::Weights;
-
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-ToolRun runtool(const std::string& args, const std::string& input) {
-    // Tests run side by side in separate processes: files of their own.
-    static int runs = 0;
-    std::string dir = testing::TempDir();
-    dir += "quorb_cli_";
-    dir += std::to_string(::getpid());
-    dir += '_';
-    dir += std::to_string(++runs);
-    dir += '_';
-    const std::string in = dir + "in.txt", out = dir + "out.txt", err = dir + "err.txt";
-    std::ofstream(in) << input;
-    const std::string command = std::string("'") + QUORB_ENGINE_PATH + "' " + args + " < '" + in +
-                                "' > '" + out + "' 2> '" + err + "'";
-    ToolRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    for (const std::string& f : {in, out, err}) std::remove(f.c_str());
-    return r;
-}
 
 // A result block as key -> rest of the line.
 std::map<std::string, std::string> block(const std::string& text) {

@@ -46,6 +46,31 @@ for input in "$work/nul" "$work/latin"; do
     fi
 done
 
+# --- The protocols: any input is answered, line by line ----------------------
+# Random bytes: every answer is one the protocol has, and the session ends
+# with the input. An endless line is refused at once and the rest of it skipped.
+for protocol in gtp nboard; do
+    run "$work/random" "$protocol"
+    if [ "$protocol" = gtp ]; then
+        bad=$(grep -Evc '^([=?][0-9]*( .*)?)?$' "$work/out" || true)
+    else
+        bad=$(grep -Evc '^(status .*|set myname .*|pong.*|learned|nodestats .*|=== .*|search .*)$' "$work/out" || true)
+    fi
+    if [ "$status" -eq 0 ] && [ "$bad" -eq 0 ] && [ -s "$work/out" ]; then
+        ok "$protocol < random"
+    else
+        fail "$protocol < random: exit code $status, $bad lines that are no answer"
+    fi
+    status=0
+    timeout 3 "$engine" "$protocol" </dev/zero >"$work/out" 2>"$work/err" || status=$?
+    first=$(head -n 1 "$work/out")
+    if [ "$status" -eq 124 ] && { [ "$first" = "? line too long" ] || [ "$first" = "status line too long" ]; }; then
+        ok "$protocol < /dev/zero answers at once"
+    else
+        fail "$protocol < /dev/zero: exit code $status, first answer '$first'"
+    fi
+done
+
 # --- Output to a full disk -------------------------------------------------
 printf 'f5d6c3d3c4\n' >"$work/game"
 position='level 4\nboard ---------------------------OX------XO--------------------------- X\n\n'
@@ -54,10 +79,12 @@ position='level 4\nboard ---------------------------OX------XO------------------
 for ((i = 0; i < 200; ++i)); do printf "$position"; done >"$work/many"
 { cat "$work/many"; printf 'level 3\n\n'; } >"$work/positions"
 write_error='^quorb-engine: cannot write to standard output: No space left on device$'
-for args in "--help" "--version" "perft 3" "transcript" "move"; do
+printf 'name\nversion\nping 1\n' >"$work/session"
+for args in "--help" "--version" "perft 3" "transcript" "move" "gtp" "nboard"; do
     status=0
     input="$work/game"
     [ "$args" = move ] && input="$work/positions"
+    { [ "$args" = gtp ] || [ "$args" = nboard ]; } && input="$work/session"
     # shellcheck disable=SC2086
     timeout 60 "$engine" $args <"$input" >/dev/full 2>"$work/err" || status=$?
     if [ "$status" -eq 1 ] && grep -Eq "$write_error" "$work/err" &&

@@ -97,4 +97,15 @@ shown=$(grep -v '^ms ' "$work/example2")
     diff <(echo "$shown") <(echo "$answer") >&2 || true
     exit 1
 }
+# And its GTP session as the page shows it: the command, then the answers.
+session=$(printf 'boardsize 8\nclear_board\ngenmove black\nplay white c5\n' |
+    "$prefix/bin/quorb-engine" --level Expert gtp)
+shown=$(tail -n +3 "$work/example3")
+[ "$session" = "$shown" ] || {
+    echo "FAIL: quorb-engine answers the page's GTP session otherwise:" >&2
+    diff <(echo "$shown") <(echo "$session") >&2 || true
+    exit 1
+}
+grep -q "printf 'boardsize 8\\\\enclear_board\\\\engenmove black\\\\enplay white c5\\\\en'" "$work/example3" ||
+    { echo "FAIL: the page's GTP session is not the one tested" >&2; exit 1; }
 echo "PASS"

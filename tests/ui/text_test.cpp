@@ -174,6 +174,33 @@ TEST_F(Text, CopyAfterTakeBackGivesTheMovesUpToTheShownPosition) {
     EXPECT_EQ(q.copygame(), whole.substr(0, 14));
 }
 
+// What Ctrl+Shift+C gives is the same game for another program, and for a
+// paste here: the played game as moves, a set-up one as its board.
+TEST_F(Text, CtrlShiftCCopiesTheGameAsSgf) {
+    void (Quorb::*copysgf)() = nullptr;
+    for (const Command& c : commands())
+        if (c.key == std::string("Ctrl+Shift+C")) copysgf = c.handler;
+    ASSERT_NE(copysgf, nullptr);
+    start(4);
+    for (int i = 0; i < 6; ++i) playFirstLegal();
+    (q.*copysgf)();
+    const std::string sgf = win.clipboard;
+    EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
+    EXPECT_NE(sgf.find("SZ[8]"), std::string::npos);
+    EXPECT_NE(sgf.find("PW[Quorb]"), std::string::npos) << sgf;
+    OtherWindow other(4);
+    other.win.clipboard = sgf;
+    ASSERT_TRUE(other.q.pastegame(sgf));
+    EXPECT_EQ(other.q.copygame(), q.copygame());
+    // A board text, as a set-up position: its board and side to move.
+    const std::string board = "-------------------------XOOX------XO--------------------------- X";
+    ASSERT_TRUE(q.pastegame(board));
+    (q.*copysgf)();
+    EXPECT_NE(win.clipboard.find("AB["), std::string::npos) << win.clipboard;
+    ASSERT_TRUE(other.q.pastegame(win.clipboard));
+    EXPECT_EQ(other.q.copygame(), q.copygame());
+}
+
 TEST_F(Text, CtrlCAndCtrlVGoThroughTheWindowsClipboard) {
     auto handler = [](const std::string& key) {
         for (const Command& c : commands())
