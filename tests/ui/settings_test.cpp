@@ -728,31 +728,51 @@ TEST_F(SettingsFile, TwoGamesWritingAtOnceKeepBothChanges) {
     EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
 }
 
+// Another game, in a child process, stopped in the middle of its write of
+// `file` with the lock held, until it is killed.
+class StuckGame {
+  public:
+    explicit StuckGame(const fs::path& file) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        std::cout.flush();
+        pid = ::fork();
+        if (pid == 0) {
+            ::alarm(20);
+            HeldStore stuck(
+                file, [&] { (void)!::write(ready[1], "x", 1); }, -1);
+            stuck.writeLevel(5);
+            ::_exit(0);
+        }
+        char byte = 0;
+        if (pid < 0 || ::read(ready[0], &byte, 1) != 1) pid = -1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~StuckGame() { kill(); }
+    StuckGame(const StuckGame&) = delete;
+    StuckGame& operator=(const StuckGame&) = delete;
+    bool stuck() const { return pid > 0; }
+    void kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+
+  private:
+    pid_t pid = -1;
+};
+
 // A game killed with SIGKILL in the middle of its write leaves no lock that
 // holds up the next: the next write takes the lock itself (it is held while
 // that write runs), and the folder holds the file alone afterwards.
 TEST_F(SettingsFile, AGameKilledMidWriteLeavesNoLockBehind) {
     spit(home.file(), "[Level]\nNumber=4\n");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    std::cout.flush();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        HeldStore stuck(
-            home.file(), [&] { (void)!::write(ready[1], "x", 1); }, -1);
-        stuck.writeLevel(5);
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    StuckGame other(home.file());
+    ASSERT_TRUE(other.stuck());
     EXPECT_TRUE(lockHeld(home));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    other.kill();
     EXPECT_FALSE(lockHeld(home));
     bool heldWhileWriting = false;
     HeldStore next(
@@ -767,26 +787,10 @@ TEST_F(SettingsFile, AGameKilledMidWriteLeavesNoLockBehind) {
 // disk) holds up another's write a moment only: the write goes ahead.
 TEST_F(SettingsFile, ALockNeverLetGoDelaysAWriteOnlyAMoment) {
     spit(home.file(), "[Level]\nNumber=4\n");
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    std::cout.flush();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::alarm(20);
-        HeldStore stuck(
-            home.file(), [&] { (void)!::write(ready[1], "x", 1); }, -1);
-        stuck.writeLevel(5);
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    StuckGame other(home.file());
+    ASSERT_TRUE(other.stuck());
     EXPECT_TRUE(store.writeLevel(8));
     EXPECT_EQ(store.readLevel(), 8);
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
 }
 
 } // namespace
