@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -84,6 +85,62 @@ QString filesText(const QString& program, const QStringList& files) {
     return usageErrorText(program, what);
 }
 
+// The usage error for a file name with nothing in it.
+QString emptyNameText(const QString& program) {
+    return usageErrorText(program,
+                          translated(QT_TRANSLATE_NOOP("Quorb", "The file name is empty.")));
+}
+
+// The length of the UTF-8 sequence at `at`, 0 when there is none: a
+// shortest form, no surrogate, nothing above U+10FFFF.
+int utf8Length(const unsigned char* at, const unsigned char* end, char32_t& code) {
+    const unsigned char b = at[0];
+    int n = 0;
+    char32_t least = 0;
+    if (b < 0x80) {
+        code = b;
+        return 1;
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2;
+        least = 0x80;
+        code = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3;
+        least = 0x800;
+        code = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4;
+        least = 0x10000;
+        code = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (end - at < n) return 0;
+    for (int i = 1; i < n; ++i) {
+        if ((at[i] & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (at[i] & 0x3F);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return n;
+}
+
+QString argumentText(const char* argument) {
+    QString text;
+    const auto* at = reinterpret_cast<const unsigned char*>(argument);
+    const unsigned char* end = at + std::strlen(argument);
+    while (at < end) {
+        char32_t code = 0;
+        if (const int n = utf8Length(at, end, code); n > 0) {
+            text += QString::fromUcs4(&code, 1);
+            at += n;
+        } else {
+            text += QChar(char16_t(0xDC00 + *at++));
+        }
+    }
+    return text;
+}
+
 QString helpText() {
     QCommandLineParser help;
     describeOptions(help);
@@ -91,6 +148,28 @@ QString helpText() {
 }
 
 } // namespace
+
+QStringList argumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << argumentText(argv[i]);
+    return arguments;
+}
+
+std::string argumentBytes(const QString& argument) {
+    std::string bytes;
+    for (qsizetype i = 0; i < argument.size(); ++i) {
+        const char16_t c = argument[i].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < argument.size() &&
+                          argument[i + 1].isLowSurrogate();
+        if (!pair && c >= 0xDC80 && c <= 0xDCFF) {
+            bytes += static_cast<char>(c - 0xDC00);
+            continue;
+        }
+        bytes += argument.mid(i, pair ? 2 : 1).toStdString();
+        if (pair) ++i;
+    }
+    return bytes;
+}
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(translated(
@@ -139,6 +218,13 @@ CommandLineAnswer answerCommandLine(const QStringList& arguments) {
         return {2,
                 {},
                 inDesktopLanguage(arguments, program, [&] { return filesText(program, files); }),
+                {}};
+    }
+    // "" names no file; said rather than starting as if none was named.
+    if (files.size() == 1 && files.first().isEmpty()) {
+        return {2,
+                {},
+                inDesktopLanguage(arguments, program, [&] { return emptyNameText(program); }),
                 {}};
     }
     return {{}, {}, {}, files.value(0)};

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 namespace quorb {
 
@@ -20,6 +21,14 @@ struct CommandLineAnswer {
     QString err;  // for standard error
     QString file; // the game to open, if one is named
 };
+
+// main()'s arguments as text, and one of them back as the bytes it was.
+// Qt reads arguments as UTF-8; a byte that is no part of UTF-8 (a name
+// written in Latin-1, say) becomes a lone surrogate, U+DC80 to U+DCFF,
+// which no decoded text holds, so that a file name reaches open() byte for
+// byte.
+QStringList argumentsOf(int argc, char** argv);
+std::string argumentBytes(const QString& argument);
 
 // Reads the arguments as main() gets them, the program's name first. Qt's
 // own options (-platform, -style, ...) are left for QApplication to take,

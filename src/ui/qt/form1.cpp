@@ -599,11 +599,15 @@ void TForm1::setClipboardText(const std::string& text) {
 }
 
 void TForm1::openfile(const QString& path) {
+    openfile(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openfile(const std::string& path) {
     // The start-up activation only ever shows the hint of the opening, which
     // has none; after a game from a file it must not show one either.
     activatedOnce = true;
     qApp->removeEventFilter(this);
-    quorb->openfile(QFile::encodeName(path).toStdString());
+    quorb->openfile(path);
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -78,7 +78,9 @@ class TForm1 : public QMainWindow, public Window {
 
     // False when the settings file could not be written at start-up.
     bool constructed() const { return constructed_; }
-    // Opens a transcript or a board text from a file, as a paste would.
+    // Opens a transcript or a board text from a file, as a paste would;
+    // the path as bytes, as open() takes it, or as text.
+    void openfile(const std::string& path);
     void openfile(const QString& path);
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }

@@ -36,8 +36,7 @@ bool printed(const QString& text) {
 
 int main(int argc, char* argv[]) {
     // --help and --version need no display: answered before Qt looks for one.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = quorb::argumentsOf(argc, argv);
     const quorb::CommandLineAnswer answer = quorb::answerCommandLine(arguments);
     if (answer.exitCode) {
         // A closed pipe is a write error like any other, seen where output is checked.
@@ -69,7 +68,7 @@ int main(int argc, char* argv[]) {
         const auto form2 = std::make_unique<quorb::TForm2>();
         form1->show();
         // quorb FILE: a game from a transcript or a board text.
-        if (!answer.file.isEmpty()) form1->openfile(answer.file);
+        if (!answer.file.isEmpty()) form1->openfile(quorb::argumentBytes(answer.file));
         QApplication::exec();
         quorb::AboutBox = nullptr;
     } catch (const std::exception& e) {
