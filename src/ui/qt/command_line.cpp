@@ -2,6 +2,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,6 +15,10 @@
 
 namespace quorb {
 namespace {
+
+// The window at its default size, menu bar included: what a screen must
+// hold at least half of.
+constexpr QSize kDefaultWindow(396, 480);
 
 // The options QGuiApplication, QApplication and the X11 platform take out
 // of the command line themselves (with one dash or two), those with a value
@@ -141,6 +149,25 @@ QString argumentText(const char* argument) {
     return text;
 }
 
+// `english` in the desktop's language without an application object, for
+// what is said before Qt is up or while it fails to come up.
+QString inDesktopLanguage(const char* english) {
+    const QString language = chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+    QTranslator catalogue;
+    if (!language.isEmpty() && catalogue.load("quorb_" + language, ":/i18n")) {
+        const QString text = catalogue.translate(kTextContext, english);
+        if (!text.isEmpty()) return text;
+    }
+    return QString::fromUtf8(english);
+}
+
+// Whether `text` is a scale: a number above 0 that is finite.
+bool isScale(const QString& text) {
+    bool ok = false;
+    const double f = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(f) && f > 0;
+}
+
 QString helpText() {
     QCommandLineParser help;
     describeOptions(help);
@@ -169,6 +196,58 @@ std::string argumentBytes(const QString& argument) {
         if (pair) ++i;
     }
     return bytes;
+}
+
+QString noDisplayText(const QString& why) {
+    QString text = inDesktopLanguage(QT_TRANSLATE_NOOP(
+        "Quorb", "quorb: no display could be opened. The game needs a graphical desktop: start "
+                 "it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or "
+                 "WAYLAND_DISPLAY=wayland-0 quorb (Wayland)."));
+    text += '\n';
+    if (!why.isEmpty()) text += "(" + why.trimmed() + ")\n";
+    return text;
+}
+
+QString dropImpossibleScales() {
+    QString said;
+    //: %1 is the variable's name, %2 its value.
+    const char* dropped = QT_TRANSLATE_NOOP(
+        "Quorb", "quorb: %1=%2 is no scale; the window takes the desktop's own scale.");
+    const QString single = qEnvironmentVariable("QT_SCALE_FACTOR");
+    if (!single.isEmpty() && !isScale(single)) {
+        qunsetenv("QT_SCALE_FACTOR");
+        said += inDesktopLanguage(dropped).arg("QT_SCALE_FACTOR", single) + '\n';
+    }
+    // "1.5" or "1.5;2" or "HDMI-1=1.5;DP-1=2".
+    const QString each = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+    for (const QString& entry : each.split(QRegularExpression("[;,]"), Qt::SkipEmptyParts)) {
+        if (isScale(entry.section('=', -1))) continue;
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        said += inDesktopLanguage(dropped).arg("QT_SCREEN_SCALE_FACTORS", each) + '\n';
+        break;
+    }
+    return said;
+}
+
+QString scaleProblem(qreal ratio, QSize available) {
+    const QSize least(kDefaultWindow.width() / 2, kDefaultWindow.height() / 2);
+    const bool fits = std::isfinite(ratio) && ratio > 0 &&
+                      (ratio <= 1 || (available.width() >= least.width() &&
+                                      available.height() >= least.height()));
+    if (fits) return {};
+    //: %1 is the scale, %2 x %3 the window's size in pixels at that scale.
+    const QString text = translated(QT_TRANSLATE_NOOP(
+        "Quorb",
+        "quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the "
+        "screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %."));
+    const auto device = [ratio](int logical) {
+        const double pixels = logical * ratio;
+        return std::isfinite(pixels) && pixels > 0 ? QString::number(pixels, 'g', 10)
+                                                   : QString("0");
+    };
+    return text.arg(QString::number(ratio), device(kDefaultWindow.width()),
+                    device(kDefaultWindow.height())) +
+           '\n';
 }
 
 void describeOptions(QCommandLineParser& parser) {
