@@ -1,8 +1,10 @@
 #include "tools/game_text.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
+#include "engine/position_reader.h"
 #include "game/messages.h"
 #include "game/notation.h"
 #include "game/records.h"
@@ -14,11 +16,21 @@ namespace quorb::tools {
 namespace {
 
 // The text on `in`, no more than a game can take: /dev/zero or a stray pipe
-// must not grow it without end. False, said on `err`, when there is more.
+// must not grow it without end. False, said on `err`, when there is more or
+// when the read fails.
 bool readgameinput(std::istream& in, std::ostream& err, std::string& text) {
     text.assign(kMaxGameText + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    // The buffer itself, so that a read that fails is told as such and not
+    // taken for the end of an empty text.
+    std::streamsize got = 0;
+    try {
+        if (std::streambuf* buf = in.rdbuf())
+            got = buf->sgetn(text.data(), static_cast<std::streamsize>(text.size()));
+    } catch (const std::exception& e) {
+        err << "quorb-engine: cannot read standard input: " << readfailure(e) << '\n';
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
     if (text.size() <= kMaxGameText) return true;
     err << "quorb-engine: " << messages::fillmessage(messages::kTooLong, {"Standard input"})
         << '\n';

@@ -6,10 +6,12 @@
 #include <charconv>
 #include <csignal>
 #include <cstring>
+#include <ios>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/position_reader.h"
@@ -174,7 +176,7 @@ Exit status:
   0  done, every position answered
   1  standard output could not be written (said on standard error, unless
      its reader went away, as `| head` does)
-  2  usage error, or a position refused
+  2  usage error, a position refused, or standard input could not be read
   3  no position refused, but a search stopped at --max-nodes (move goes on
      with the next position; bench stops)
 )";
@@ -215,11 +217,36 @@ std::string capped(std::uint64_t cap) {
     return "the search would pass " + std::to_string(cap) + " nodes (--max-nodes)";
 }
 
+// Standard input read with read() itself: a read that fails (a folder, a
+// closed descriptor) throws with its reason, which the readers tell, where
+// stdio would only end the text.
+class StandardInput : public std::streambuf {
+  protected:
+    int_type underflow() override {
+        for (;;) {
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n > 0) {
+                setg(buffer, buffer, buffer + n);
+                return traits_type::to_int_type(buffer[0]);
+            }
+            if (n == 0) return traits_type::eof();
+            if (errno != EINTR)
+                throw std::ios_base::failure("cannot read standard input",
+                                             std::error_code(errno, std::generic_category()));
+        }
+    }
+
+  private:
+    char buffer[1 << 16];
+};
+
 int move(std::uint64_t cap, int threads) {
     std::ios::sync_with_stdio(false);
     int status = 0;
     bool first = true;
-    PositionReader reader(std::cin);
+    StandardInput input;
+    std::istream in(&input);
+    PositionReader reader(in);
     KeptSearch search;
     search.fast.threads = threads;
     for (ParsedPosition p; reader.next(p);) {
@@ -242,6 +269,11 @@ int move(std::uint64_t cap, int threads) {
         writereport(std::cout, r);
         // Nobody gets the answers: no more searches.
         if (!outputwritten()) return kWriteFailed;
+    }
+    if (!reader.readerror().empty()) {
+        std::cerr << "quorb-engine: cannot read standard input: " << reader.readerror()
+                  << std::endl;
+        return kBadInput;
     }
     return status;
 }
@@ -307,7 +339,9 @@ int transcript(const std::vector<std::string>& args) {
         std::cerr << "quorb-engine: transcript needs a level of 4 to 9\n";
         return kBadInput;
     }
-    return writegamepositions(std::cin, std::cout, std::cerr, level);
+    StandardInput input;
+    std::istream in(&input);
+    return writegamepositions(in, std::cout, std::cerr, level);
 }
 
 // Splits "a,b,c".

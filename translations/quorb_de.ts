@@ -543,5 +543,23 @@
             <source>The game record's board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
             <translation>Das Brett der Partiedatei (BO) ist nicht 8, 64 Felder aus -, * oder O und die Seite am Zug, * oder O.</translation>
         </message>
+        <message>
+            <source>The file name is empty.</source>
+            <translation>Der Dateiname ist leer.</translation>
+        </message>
+        <message>
+            <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
+            <translation>quorb: Es konnte keine Anzeige geöffnet werden. Das Spiel braucht eine grafische Arbeitsumgebung: Starten Sie es aus einer heraus, oder nennen Sie eine laufende Anzeige, etwa DISPLAY=:0 quorb (X11) oder WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
+        </message>
+        <message>
+            <source>quorb: %1=%2 is no scale; the window takes the desktop's own scale.</source>
+            <extracomment>%1 is the variable's name, %2 its value.</extracomment>
+            <translation>quorb: %1=%2 ist kein Maßstab; das Fenster nimmt den eigenen Maßstab der Arbeitsumgebung.</translation>
+        </message>
+        <message>
+            <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
+            <extracomment>%1 is the scale, %2 x %3 the window's size in pixels at that scale.</extracomment>
+            <translation>quorb: Im Maßstab %1 braucht das Fenster %2 x %3 Pixel, weit mehr, als der Bildschirm hat. Starten Sie es in einem kleineren Maßstab, etwa QT_SCALE_FACTOR=1.5 für 150 %.</translation>
+        </message>
     </context>
 </TS>

@@ -543,5 +543,23 @@
             <source>The game record's board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
             <translation>El tablero del registro (BO) no es 8, 64 casillas de -, * u O, y el bando que mueve, * u O.</translation>
         </message>
+        <message>
+            <source>The file name is empty.</source>
+            <translation>El nombre de archivo está vacío.</translation>
+        </message>
+        <message>
+            <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
+            <translation>quorb: no se pudo abrir ninguna pantalla. El juego necesita un escritorio gráfico: inícielo desde uno, o indique una pantalla en marcha, como DISPLAY=:0 quorb (X11) o WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
+        </message>
+        <message>
+            <source>quorb: %1=%2 is no scale; the window takes the desktop's own scale.</source>
+            <extracomment>%1 is the variable's name, %2 its value.</extracomment>
+            <translation>quorb: %1=%2 no es una escala; la ventana toma la escala propia del escritorio.</translation>
+        </message>
+        <message>
+            <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
+            <extracomment>%1 is the scale, %2 x %3 the window's size in pixels at that scale.</extracomment>
+            <translation>quorb: a una escala de %1 la ventana necesita %2 x %3 píxeles, mucho más de lo que tiene la pantalla. Inícielo a una escala menor, como QT_SCALE_FACTOR=1.5 para 150 %.</translation>
+        </message>
     </context>
 </TS>

@@ -543,5 +543,23 @@
             <source>The game record's board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
             <translation>Le plateau de l’enregistrement (BO) n’est pas 8, 64 cases de -, * ou O, et le camp au trait, * ou O.</translation>
         </message>
+        <message>
+            <source>The file name is empty.</source>
+            <translation>Le nom de fichier est vide.</translation>
+        </message>
+        <message>
+            <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
+            <translation>quorb : aucun affichage n’a pu être ouvert. Le jeu a besoin d’un bureau graphique : lancez-le depuis un bureau, ou nommez un affichage en marche, comme DISPLAY=:0 quorb (X11) ou WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
+        </message>
+        <message>
+            <source>quorb: %1=%2 is no scale; the window takes the desktop's own scale.</source>
+            <extracomment>%1 is the variable's name, %2 its value.</extracomment>
+            <translation>quorb : %1=%2 n’est pas une échelle ; la fenêtre prend l’échelle du bureau.</translation>
+        </message>
+        <message>
+            <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
+            <extracomment>%1 is the scale, %2 x %3 the window's size in pixels at that scale.</extracomment>
+            <translation>quorb : à l’échelle %1, la fenêtre demande %2 x %3 pixels, bien plus que l’écran n’en a. Lancez-le à une échelle plus petite, comme QT_SCALE_FACTOR=1.5 pour 150 %.</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "game/notation.h"
@@ -205,11 +206,17 @@ bool PositionReader::readline(Line& line) {
     line.blank = true;
     line.toolong = false;
     std::streambuf* buf = in.rdbuf();
-    if (!buf) return false;
+    if (!buf || !error.empty()) return false;
     bool any = false;
     bool comment = false;
     for (;;) {
-        const int c = buf->sbumpc();
+        int c = 0;
+        try {
+            c = buf->sbumpc();
+        } catch (const std::exception& e) {
+            error = readfailure(e);
+            return false;
+        }
         if (c == std::char_traits<char>::eof()) {
             if (!any) return false;
             break;
@@ -250,9 +257,18 @@ bool PositionReader::next(ParsedPosition& out) {
         else
             group.take(number, line.text);
     }
-    if (last == 0) return false;
+    if (last == 0 || !error.empty()) return false;
     group.finish(last);
     return true;
+}
+
+std::string readfailure(const std::exception& e) {
+    if (const auto* failure = dynamic_cast<const std::ios_base::failure*>(&e)) {
+        const std::error_code code = failure->code();
+        if (code.category() == std::generic_category() || code.category() == std::system_category())
+            return code.message();
+    }
+    return e.what();
 }
 
 } // namespace quorb

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/position_reader.h"
+#include "failing_stream.h"
 #include "game/messages.h"
 #include "game/notation.h"
 #include "game/rules.h"
@@ -132,6 +133,19 @@ TEST(EngineTranscript, RefusesWhatIsNoTranscript) {
         EXPECT_EQ(writegamepositions(in, out, err, 4), 2);
         EXPECT_EQ(out.str(), "");
         EXPECT_EQ(err.str(), "quorb-engine: " + message + "\n");
+    }
+}
+
+// A transcript that cannot be read is told as such, not as an empty text.
+TEST(EngineTranscript, AReadErrorIsToldAsSuch) {
+    for (const std::string text : {"", "f5d6"}) {
+        SCOPED_TRACE(text);
+        test::FailingBuffer buffer(text);
+        std::istream in(&buffer);
+        std::ostringstream out, err;
+        EXPECT_EQ(writegamepositions(in, out, err, 4), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "quorb-engine: cannot read standard input: Is a directory\n");
     }
 }
 

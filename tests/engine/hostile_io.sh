@@ -71,6 +71,28 @@ for protocol in gtp nboard; do
     fi
 done
 
+# --- Standard input that cannot be read ------------------------------------
+# A folder, and no standard input at all: the read error is named, exit 2,
+# no crash (a failing read once threw out of `move` and dumped core).
+for command in move transcript; do
+    for how in folder closed; do
+        status=0
+        if [ "$how" = folder ]; then
+            timeout 20 "$engine" "$command" <"$work" >"$work/out" 2>"$work/err" || status=$?
+            reason='Is a directory'
+        else
+            timeout 20 "$engine" "$command" <&- >"$work/out" 2>"$work/err" || status=$?
+            reason='Bad file descriptor'
+        fi
+        if [ "$status" -eq 2 ] && [ "$(cat "$work/err")" = \
+            "quorb-engine: cannot read standard input: $reason" ] && ! [ -s "$work/out" ]; then
+            ok "$command with standard input $how"
+        else
+            fail "$command with standard input $how: exit code $status"
+        fi
+    done
+done
+
 # --- Output to a full disk -------------------------------------------------
 printf 'f5d6c3d3c4\n' >"$work/game"
 position='level 4\nboard ---------------------------OX------XO--------------------------- X\n\n'

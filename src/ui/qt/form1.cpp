@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 #include <QtMath>
 #include <cmath>
 #include <map>
@@ -145,13 +146,13 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     bindMembers();
 
     adjustSize();
-    rememberedSize = currentSize();
     restoreSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    keepOnScreen();
 
     quorb = std::make_unique<Quorb>(*this, *store);
     // Keyboard play and screen readers; the board comes last in the tab chain.
@@ -416,16 +417,50 @@ WindowSize TForm1::currentSize() const {
 }
 
 void TForm1::restoreSize() {
+    rememberedSize = currentSize();
     const std::optional<WindowSize> stored = store->readWindowSize();
     if (!stored) return;
-    rememberedSize = *stored;
-    // Never smaller than the default, never larger than the screen.
-    QSize wanted(stored->width, stored->height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
-    }
-    resize(wanted.expandedTo(minimumSizeHint()));
+    // Never smaller than the default; keepOnScreen bounds it by the screen.
+    resize(QSize(stored->width, stored->height).expandedTo(minimumSizeHint()));
     if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    // What the file holds, as far as this window can show it: closing
+    // without a change of the user's then writes nothing.
+    rememberedSize = {size().width(), size().height(), stored->maximized};
+}
+
+void TForm1::keepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen()) return;
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame, once it has put one round the window.
+    // Qt's offscreen platform (the tests, the screenshot) has no window
+    // manager; the two-pixel frame it tells of is shown nowhere.
+    const bool framed = windowHandle() && QGuiApplication::platformName() != "offscreen";
+    const QMargins frame = framed ? windowHandle()->frameMargins() : QMargins();
+    const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize fitted = size().boundedTo(area.size() - border).expandedTo(minimumSizeHint());
+    if (fitted != size()) {
+        const bool remembered =
+            rememberedSize.width == width() && rememberedSize.height == height();
+        resize(fitted);
+        // Made smaller for this screen, not by the user.
+        if (remembered)
+            rememberedSize = {fitted.width(), fitted.height(), rememberedSize.maximized};
+    }
+    // The frame inside the area; where the window is larger than the area,
+    // its top-left corner is, with the title bar and the menu bar.
+    const QSize outer = fitted + border;
+    const int x =
+        std::max(area.left(), std::min(pos().x(), area.left() + area.width() - outer.width()));
+    const int y =
+        std::max(area.top(), std::min(pos().y(), area.top() + area.height() - outer.height()));
+    if (QPoint(x, y) != pos()) move(x, y);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen.
+    if (!placedOnScreen && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -618,11 +653,15 @@ void TForm1::setClipboardText(const std::string& text) {
 }
 
 void TForm1::openfile(const QString& path) {
+    openfile(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openfile(const std::string& path) {
     // The start-up activation only ever shows the hint of the opening, which
     // has none; after a game from a file it must not show one either.
     activatedOnce = true;
     qApp->removeEventFilter(this);
-    quorb->openfile(QFile::encodeName(path).toStdString());
+    quorb->openfile(path);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -637,6 +676,12 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !placedOnScreen &&
+        windowHandle()->isExposed()) {
+        placedOnScreen = true;
+        windowHandle()->removeEventFilter(this);
+        keepOnScreen();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) return true;

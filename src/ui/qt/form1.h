@@ -79,7 +79,9 @@ class TForm1 : public QMainWindow, public Window {
 
     // False when the settings file could not be written at start-up.
     bool constructed() const { return constructed_; }
-    // Opens a transcript or a board text from a file, as a paste would.
+    // Opens a transcript or a board text from a file, as a paste would;
+    // the path as bytes, as open() takes it, or as text.
+    void openfile(const std::string& path);
     void openfile(const QString& path);
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
@@ -174,6 +176,7 @@ class TForm1 : public QMainWindow, public Window {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Remembers the window's size in the settings file.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -212,6 +215,12 @@ class TForm1 : public QMainWindow, public Window {
     void fitPicture();
     // Opens at the size the settings file remembers.
     void restoreSize();
+    // Puts the whole window, frame included, on the screen's available
+    // area: smaller if need be (never below the default size), moved in
+    // where it sticks out. On a screen smaller than the default window its
+    // top-left corner is on the screen; the rest is reached by moving the
+    // window, and every control by its key.
+    void keepOnScreen();
     WindowSize currentSize() const;
     // Copies a rectangle of the canvas (device pixels) onto the screen
     // before returning.
@@ -258,6 +267,8 @@ class TForm1 : public QMainWindow, public Window {
     // show them.
     const QRegion* paintRegion = nullptr;
     bool activatedOnce = false;
+    // Set once the window, on the screen with its frame, was fitted to it.
+    bool placedOnScreen = false;
     bool constructed_ = false;
 };
 

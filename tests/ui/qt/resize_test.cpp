@@ -249,6 +249,20 @@ TEST_F(ResizeTest, AStoredSizeIsKeptBetweenTheDefaultAndTheScreen) {
     EXPECT_EQ(open().size(), defaultSize);
 }
 
+// A size the window cannot take (too small, larger than the screen) is
+// shown as near as it can be, and closing without a resize leaves the file
+// as it was: the user changed nothing. It once wrote the bounded size back.
+TEST_F(ResizeTest, ClosingWithoutAResizeKeepsTheStoredSize) {
+    for (const std::string size : {"Width=1\nHeight=1", "Width=2147483647\nHeight=2147483647"}) {
+        SCOPED_TRACE(size);
+        const std::string text = "[Level]\nNumber=4\n[Window]\n" + size + "\nMaximized=0\n";
+        writeSettings(text);
+        open().close();
+        EXPECT_EQ(settingsText(), text);
+        form.reset();
+    }
+}
+
 TEST_F(ResizeTest, AMaximisedWindowIsRememberedAsSuch) {
     writeSettings("[Level]\nNumber=4\n[Window]\nWidth=600\nHeight=700\nMaximized=1\n");
     TForm1& w = open();

@@ -38,3 +38,15 @@ end_work() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
+
+# stop_game closes the game's window (`window`) as a close box does, with
+# `x11_close`, and waits for the game (`game`) to end with exit code 0;
+# `fail` is the caller's.
+stop_game() {
+    "$x11_close" "$window" || fail "could not ask the window to close"
+    local status=0
+    timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not end"
+    wait "$game" || status=$?
+    game=''
+    [ "$status" -eq 0 ] || fail "the game ended with $status"
+}
