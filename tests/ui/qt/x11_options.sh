@@ -74,33 +74,8 @@ find_window
 client_x=$left
 client_y=$((top + menu))
 
-# Cell (x, y) at its point (30, 30): clear of the last-move mark and the
-# coordinates; white on a light disc, grey on a dark one, cyan when empty.
-sample() { echo "$((client_x + 48 * $1 - 43 + 30)) $((client_y + 48 * $2 - 32 + 30))"; }
-read_board() {
-    local fmt='' x y px py
-    for x in 1 2 3 4 5 6 7 8; do
-        for y in 1 2 3 4 5 6 7 8; do
-            read -r px py <<<"$(sample "$x" "$y")"
-            fmt+="%[fx:int(255*p{$px,$py}.r)],%[fx:int(255*p{$px,$py}.g)] "
-        done
-    done
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -format "$fmt" info: | tr ' ' '\n' | awk -F, '
-        NF == 2 { n++; kind = ($1 == 255 && $2 == 255) ? "light" : ($1 == $2 && $1 < 200) ? "dark" : "empty"
-                  count[kind]++; if (n == 4 * 8 - 8 + 3) at = kind }
-        END { printf "%d %d %s\n", count["light"], count["dark"], at }'
-}
-# Waits until the board shows "$1" (light dark at43; * for any at43).
-await_board() {
-    for _ in $(seq 50); do
-        read -r light dark at43 <<<"$(read_board)"
-        # shellcheck disable=SC2053
-        [[ "$light $dark $at43" == $1 ]] && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# The board is read at each cell's point (30, 30), clear of the last-move
+# mark and the coordinates (read_board in xvfb.sh).
 # The red of the last-move mark in the middle of cell (x, y).
 marked() {
     local px=$((client_x + 48 * $1 - 43 + 24)) py=$((client_y + 48 * $2 - 32 + 24))
