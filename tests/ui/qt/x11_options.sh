@@ -12,17 +12,7 @@ quorb=$1
 x11_close=$2
 need_tools Xvfb xdotool xwininfo import convert xclip
 
-work=$(mktemp -d)
-xvfb=''
-game=''
-clip=''
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    [ -n "$clip" ] && kill "$clip" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_work
 
 start_xvfb "$work" 1024x768x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
@@ -92,8 +82,8 @@ echo "after the press: $light light, $dark dark, cell (4,3) $at43"
 marked 4 3 && fail "the mark stayed on the player's disc after the computer's reply"
 
 # A paste by keys: f5 d6 c3, and the computer answers.
+# xclip serves the one paste, then ends.
 printf 'f5d6c3' | xclip -selection clipboard -i -loops 1 &
-clip=$!
 sleep 0.3
 xdotool windowfocus --sync "$window" key ctrl+v
 # Four discs each once the computer has answered.
