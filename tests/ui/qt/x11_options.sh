@@ -20,20 +20,6 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
-
-expect_clean_exit() {
-    local status=0
-    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
-    wait "$game" || status=$?
-    game=''
-    [ "$status" -eq 0 ] || fail "exit code $status after $1"
-}
-
 find_window() {
     window=$(timeout 20 xdotool search --sync --name '^Quorb [0-9.]*$' | head -n 1) ||
         fail "the main window did not appear"

@@ -34,21 +34,6 @@ unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
-
-# The game ends by itself within a while, with exit code 0.
-expect_clean_exit() {
-    local status=0
-    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
-    wait "$game" || status=$?
-    game=''
-    [ "$status" -eq 0 ] || fail "exit code $status after $1"
-}
-
 # --- A move and its answer -------------------------------------------------
 export XDG_CONFIG_HOME="$work/config"
 "$quorb" >"$work/game.log" 2>&1 &

@@ -39,6 +39,23 @@ end_work() {
     rm -rf "$work"
 }
 
+# fail MESSAGE stops the test with MESSAGE and every log in $work.
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
+
+# expect_clean_exit WHAT: the game ($game) ends by itself within a while,
+# with exit code 0, after WHAT.
+expect_clean_exit() {
+    local status=0
+    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
+    wait "$game" || status=$?
+    game=''
+    [ "$status" -eq 0 ] || fail "exit code $status after $1"
+}
+
 # The board on the screen, its client area at client_x, client_y (set by the
 # caller) and the shot in $work: sample X Y is the screen pixel of cell
 # (X, Y) at its point (30, 30), white on a light disc, grey on a dark one,
