@@ -225,6 +225,13 @@ class Match {
         return good;
     }
 
+    // A pairing's result as soon as it is known, for a long match.
+    void done(int level, const std::string& opponentlevel, const Tally& t) {
+        std::lock_guard<std::mutex> hold(lock);
+        err << "quorb-engine: match: " << levelname(level) << " against opponent " << opponentlevel
+            << ": " << t.wins << "-" << t.draws << "-" << t.losses << std::endl;
+    }
+
   private:
     const MatchOptions& o;
     std::ostream& err;
@@ -345,6 +352,7 @@ int runmatch(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         for (std::size_t k; (k = next++) < tallies.size();) {
             if (!match.pairing(o.levels[k / columns], o.opponentlevels[k % columns], tallies[k]))
                 good = false;
+            match.done(o.levels[k / columns], o.opponentlevels[k % columns], tallies[k]);
         }
     };
     std::vector<std::thread> threads;

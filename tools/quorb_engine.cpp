@@ -67,7 +67,9 @@ Commands:
   match [OPTIONS]        play whole games between quorb-engine gtp and
                          another GTP program, gtp-rhino by default, every
                          move refereed by the rules, and write the table of
-                         wins-draws-losses per pairing of levels:
+                         wins-draws-losses per pairing of levels (each
+                         pairing's is also said on standard error as soon
+                         as it is known):
       --levels L,L,...        Quorb's levels, rows (default all six)
       --opponent COMMAND      the other program, %l for a column's level
                               (default "/usr/games/gtp-rhino -b 0 -l %l")
