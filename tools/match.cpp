@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -225,6 +226,13 @@ class Match {
         return good;
     }
 
+    // A pairing's result as soon as it is known, for a long match.
+    void done(int level, const std::string& opponentlevel, const Tally& t) {
+        std::lock_guard<std::mutex> hold(lock);
+        err << "quorb-engine: match: " << levelname(level) << " against opponent " << opponentlevel
+            << ": " << t.wins << "-" << t.draws << "-" << t.losses << std::endl;
+    }
+
   private:
     const MatchOptions& o;
     std::ostream& err;
@@ -345,6 +353,7 @@ int runmatch(const MatchOptions& o, std::ostream& out, std::ostream& err) {
         for (std::size_t k; (k = next++) < tallies.size();) {
             if (!match.pairing(o.levels[k / columns], o.opponentlevels[k % columns], tallies[k]))
                 good = false;
+            match.done(o.levels[k / columns], o.opponentlevels[k % columns], tallies[k]);
         }
     };
     std::vector<std::thread> threads;
@@ -391,6 +400,68 @@ int runmatch(const MatchOptions& o, std::ostream& out, std::ostream& err) {
     }
     out.flush();
     return good ? 0 : 1;
+}
+
+namespace {
+
+// Splits "a,b,c".
+std::vector<std::string> commalist(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(',', start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+template <typename T> bool tonumber(const std::string& t, T& value) {
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    return ec == std::errc() && p == t.data() + t.size();
+}
+
+} // namespace
+
+std::string readmatchoptions(const std::vector<std::string>& args, MatchOptions& o) {
+    o.levels.assign(std::begin(kLevelsByStrength), std::end(kLevelsByStrength));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool last = i + 1 == args.size();
+        auto count = [&](int& value, int least) {
+            return !last && tonumber(args[++i], value) && value >= least;
+        };
+        if (a == "--games") {
+            if (!count(o.games, 1)) return "--games needs a number of 1 or more";
+        } else if (a == "--plies") {
+            if (!count(o.plies, 0)) return "--plies needs a number of 0 or more";
+        } else if (a == "--jobs") {
+            if (!count(o.jobs, 1)) return "--jobs needs a number of 1 or more";
+        } else if (a == "--timeout") {
+            if (!count(o.movetimeout, 1)) return "--timeout needs seconds, 1 or more";
+        } else if (a == "--seed") {
+            if (last || !tonumber(args[++i], o.seed)) return "--seed needs a number";
+        } else if (a == "--levels") {
+            if (last) return "--levels needs levels, such as 4,7 or Fun1,Expert";
+            o.levels.clear();
+            for (const std::string& l : commalist(args[++i])) {
+                const std::optional<int> level = parselevel(l);
+                if (!level) return "--levels: unknown level " + l;
+                o.levels.push_back(*level);
+            }
+        } else if (a == "--opponent") {
+            if (last) return "--opponent needs a command";
+            o.opponent = args[++i];
+        } else if (a == "--opponent-levels") {
+            if (last) return "--opponent-levels needs levels, such as 1,2,3";
+            o.opponentlevels = commalist(args[++i]);
+        } else if (a == "--timing") {
+            o.timing = true;
+        } else {
+            return "unknown option " + a;
+        }
+    }
+    return {};
 }
 
 } // namespace quorb::tools

@@ -24,6 +24,10 @@ struct MatchOptions {
     int keep = 0;           // >0: all games of a job in one pair of processes
 };
 
+// Reads the match's options (all but the command and this program's path)
+// into `o`; the problem, or "" when there is none.
+std::string readmatchoptions(const std::vector<std::string>& args, MatchOptions& o);
+
 // Plays the match and writes the table; the problems (an illegal move, a
 // program that died or disagreed on the score) go to `err`. Returns the
 // exit status: 0 when every game was played to its end and scored alike.

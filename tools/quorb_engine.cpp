@@ -69,7 +69,9 @@ Commands:
   match [OPTIONS]        play whole games between quorb-engine gtp and
                          another GTP program, gtp-rhino by default, every
                          move refereed by the rules, and write the table of
-                         wins-draws-losses per pairing of levels:
+                         wins-draws-losses per pairing of levels (each
+                         pairing's is also said on standard error as soon
+                         as it is known):
       --levels L,L,...        Quorb's levels, rows (default all six)
       --opponent COMMAND      the other program, %l for a column's level
                               (default "/usr/games/gtp-rhino -b 0 -l %l")
@@ -344,62 +346,15 @@ int transcript(const std::vector<std::string>& args) {
     return writegamepositions(in, std::cout, std::cerr, level);
 }
 
-// Splits "a,b,c".
-std::vector<std::string> commalist(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(',', start);
-        out.push_back(text.substr(start, end - start));
-        if (end == std::string::npos) return out;
-        start = end + 1;
-    }
-}
-
 int match(const std::vector<std::string>& args, const char* self) {
     MatchOptions o;
     // This very program plays, wherever it was started from.
     char path[4096];
     const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
     o.quorb = n > 0 ? std::string(path, static_cast<std::size_t>(n)) : self;
-    o.levels.assign(std::begin(kLevelsByStrength), std::end(kLevelsByStrength));
-    o.jobs = 1;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool last = i + 1 == args.size();
-        auto count = [&](int& value, int least) {
-            return !last && tonumber(args[++i], value) && value >= least;
-        };
-        if (a == "--games") {
-            if (!count(o.games, 1)) return usage("match --games needs a number of 1 or more");
-        } else if (a == "--plies") {
-            if (!count(o.plies, 0)) return usage("match --plies needs a number of 0 or more");
-        } else if (a == "--jobs") {
-            if (!count(o.jobs, 1)) return usage("match --jobs needs a number of 1 or more");
-        } else if (a == "--timeout") {
-            if (!count(o.movetimeout, 1)) return usage("match --timeout needs seconds, 1 or more");
-        } else if (a == "--seed") {
-            if (last || !tonumber(args[++i], o.seed)) return usage("match --seed needs a number");
-        } else if (a == "--levels") {
-            if (last) return usage("match --levels needs levels, such as 4,7 or Fun1,Expert");
-            o.levels.clear();
-            for (const std::string& l : commalist(args[++i])) {
-                const std::optional<int> level = parselevel(l);
-                if (!level) return usage("match --levels: unknown level " + l);
-                o.levels.push_back(*level);
-            }
-        } else if (a == "--opponent") {
-            if (last) return usage("match --opponent needs a command");
-            o.opponent = args[++i];
-        } else if (a == "--opponent-levels") {
-            if (last) return usage("match --opponent-levels needs levels, such as 1,2,3");
-            o.opponentlevels = commalist(args[++i]);
-        } else if (a == "--timing") {
-            o.timing = true;
-        } else {
-            return usage("match: unknown option " + a);
-        }
-    }
+    const std::vector<std::string> options(args.begin() + 1, args.end());
+    if (const std::string problem = readmatchoptions(options, o); !problem.empty())
+        return usage("match: " + problem);
     return runmatch(o, std::cout, std::cerr);
 }
 

@@ -28,4 +28,11 @@ printf '(;GM[2]AB[aa];B[fe])' | "$engine" convert ggf | grep -q 'BO\[8 \*-' ||
 status=0
 printf '(;GM[2]AB[aa])' | "$engine" convert transcript >/dev/null 2>&1 || status=$?
 [ "$status" -eq 2 ] || fail "a set-up game as a transcript gave status $status"
+# match: bad options are usage errors, before any program starts.
+for args in "--games 0" "--levels 3" "--jobs" "--bogus"; do
+    status=0
+    # shellcheck disable=SC2086
+    "$engine" match $args >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "match $args gave status $status"
+done
 echo PASS

@@ -469,6 +469,22 @@ TEST_F(TextFile, AFileOpensLikeAPaste) {
     EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
 }
 
+// Games as Quarry and NBoard save them open like their transcripts.
+TEST_F(TextFile, OtherProgramsGameFilesOpen) {
+    start(8);
+    ASSERT_TRUE(q.openfile(write("quarry.sgf", "(;GM[2]FF[4]\nCA[UTF-8]\nAP[Quarry:0.2.0]\nSZ[8]\n"
+                                               ";B[fe];W[df];B[cc]\n)\n")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
+    ASSERT_TRUE(q.openfile(write("nboard.ggf", "(;GM[Othello]PC[NBoard]TY[8]BO[8 " +
+                                                   std::string(27, '-') + "O*------*O" +
+                                                   std::string(27, '-') + " *]B[F5]W[F6]B[D3];)")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5f6d3");
+    // A broken one changes nothing and says why.
+    EXPECT_FALSE(q.openfile(write("broken.sgf", "(;GM[2];B[fe]")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5f6d3");
+    EXPECT_EQ(win.errors.back(), messages::fillmessage(messages::kRecordBroken, {"14"}));
+}
+
 // Runs `release` once: after five seconds, or when the object goes, which
 // comes first. A reader that waits on a pipe for good is let go that way,
 // and sees an empty text instead of hanging the test.
