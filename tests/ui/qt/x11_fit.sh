@@ -90,6 +90,29 @@ read -r left top right bottom <<<"$(frame_edges)"
 stop_game
 echo "a 600x380 screen: the frame starts at ($left, $top)"
 
+# ---- A clipboard far too big for a game ---------------------------------------
+# Refused by the size its owner tells, before any of it is fetched: the
+# game's peak memory stays below the clipboard's size (it held 3.2 times it).
+head -c 100000000 /dev/zero | tr '\0' 'f' | xclip -selection clipboard -i &
+clip=$!
+start_game
+before=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key ctrl+v
+# The refusal's message box: a second window of the program's name.
+for _ in $(seq 40); do
+    [ "$(xdotool search --name '^quorb$' | wc -l)" -ge 2 ] && break
+    sleep 0.25
+done
+[ "$(xdotool search --name '^quorb$' | wc -l)" -ge 2 ] || fail "no message for a 100 MB paste"
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+[ "$peak" -lt 100000 ] || fail "a paste of 100 MB took the game from $before to $peak KiB"
+kill "$game" "$clip" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=''
+echo "a 100 MB clipboard: peak memory $((before / 1024)) MiB before the paste, $((peak / 1024)) MiB after"
+
 # ---- Scales that cannot work --------------------------------------------------
 start_screen 1920x1080x24
 for factor in 50 150 1e9; do
