@@ -13,7 +13,7 @@ here=$(dirname "$0")
 
 quorb=$1
 x11_close=$2
-need_tools Xvfb xdotool xwininfo xprop openbox
+need_tools Xvfb xdotool xwininfo xprop openbox xclip strace
 
 start_work
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME GTK_THEME
@@ -112,6 +112,16 @@ kill "$game" "$clip" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 game=''
 echo "a 100 MB clipboard: peak memory $((before / 1024)) MiB before the paste, $((peak / 1024)) MiB after"
+
+# ---- No session bus ---------------------------------------------------------------
+# As for a system account: D-Bus would start a bus through dbus-launch and
+# the window waited three seconds for it. The game starts none.
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS timeout 5 strace -f -e trace=execve -o "$work/exec.log" \
+    "$quorb" >"$work/game.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "with no session bus the game ended with $status"
+! grep -q 'dbus-launch' "$work/exec.log" || fail "with no session bus the game ran dbus-launch"
+echo "no session bus: no dbus-launch"
 
 # ---- Scales that cannot work --------------------------------------------------
 start_screen 1920x1080x24
