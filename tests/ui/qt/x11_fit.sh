@@ -35,8 +35,13 @@ trap end_fit EXIT
 
 # A screen of $1 with Openbox framing its windows.
 start_screen() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    local process
+    for process in $wm $xvfb; do
+        kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+    # The display of the server before is no answer from the next.
+    rm -f "$work/display"
     start_xvfb "$work" "$1"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
