@@ -1,5 +1,7 @@
 #include "ui/qt/command_line.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -248,6 +250,17 @@ QString scaleProblem(qreal ratio, QSize available) {
     return text.arg(QString::number(ratio), device(kDefaultWindow.width()),
                     device(kDefaultWindow.height())) +
            '\n';
+}
+
+void avoidStartingABus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    // Where D-Bus finds the session's bus without the variable.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &info) == 0 &&
+        S_ISSOCK(info.st_mode))
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 void describeOptions(QCommandLineParser& parser) {

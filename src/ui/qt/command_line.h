@@ -56,4 +56,12 @@ QString dropImpossibleScales();
 // default window is refused rather than drawing a window that big.
 QString scaleProblem(qreal ratio, QSize available);
 
+// Before Qt: where no session bus can be reached (no
+// DBUS_SESSION_BUS_ADDRESS, no bus in XDG_RUNTIME_DIR, as for a system
+// account), D-Bus would start one through dbus-launch, and the window waited
+// three seconds for a bus that no screen reader listens on. The address is
+// set to "disabled:" instead, which Qt and the programs it starts take as
+// no bus at once.
+void avoidStartingABus();
+
 } // namespace quorb

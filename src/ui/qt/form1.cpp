@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -25,6 +26,7 @@
 #include "quorb_version.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
+#include "ui/qt/clipboardsize.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/glance.h"
 #include "ui/qt/look.h"
@@ -643,7 +645,23 @@ void TForm1::showError(const messages::Message& message) {
 }
 
 std::string TForm1::clipboardText(std::size_t most) {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // The size first: a clipboard far too big for a game (100 MB) is
+    // refused without turning it into text, which took three times its size
+    // and more. On X11 the owner is asked for the size alone; elsewhere the
+    // bytes of the text formats tell it.
+    if (const std::optional<std::size_t> size = clipboardTextSize(most); size && *size > most)
+        return std::string(most + 1, ' ');
+    if (const QMimeData* data = clipboard->mimeData()) {
+        for (const QString format : {"text/plain;charset=utf-8", "text/plain"}) {
+            if (!data->hasFormat(format)) continue;
+            // One more than `most` tells a text too long for a game.
+            if (static_cast<std::size_t>(data->data(format).size()) > most)
+                return std::string(most + 1, ' ');
+            break;
+        }
+    }
+    const QString text = clipboard->text();
     // Every character is at least a byte: one more than `most` tells a text
     // too long for a game without converting the rest.
     return text.first(std::min(text.size(), static_cast<qsizetype>(most) + 1)).toStdString();

@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     // pictures are drawn for the screen's device pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    quorb::avoidStartingABus();
     // A scale of 0 or nan leaves no window that can be seen or closed.
     std::fputs(quorb::dropImpossibleScales().toLocal8Bit().constData(), stderr);
     qtHandler = qInstallMessageHandler(startupMessages);

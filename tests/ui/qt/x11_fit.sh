@@ -13,7 +13,7 @@ here=$(dirname "$0")
 
 quorb=$1
 x11_close=$2
-need_tools Xvfb xdotool xwininfo xprop openbox
+need_tools Xvfb xdotool xwininfo xprop openbox xclip strace
 
 start_work
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_QPA_PLATFORMTHEME GTK_THEME
@@ -35,8 +35,13 @@ trap end_fit EXIT
 
 # A screen of $1 with Openbox framing its windows.
 start_screen() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    local process
+    for process in $wm $xvfb; do
+        kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+    # The display of the server before is no answer from the next.
+    rm -f "$work/display"
     start_xvfb "$work" "$1"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
@@ -89,6 +94,39 @@ read -r left top right bottom <<<"$(frame_edges)"
 [ "$left" -ge 0 ] && [ "$top" -ge 0 ] || fail "on a 600x380 screen the frame starts at ($left, $top)"
 stop_game
 echo "a 600x380 screen: the frame starts at ($left, $top)"
+
+# ---- A clipboard far too big for a game ---------------------------------------
+# Refused by the size its owner tells, before any of it is fetched: the
+# game's peak memory stays below the clipboard's size (it held 3.2 times it).
+head -c 100000000 /dev/zero | tr '\0' 'f' | xclip -selection clipboard -i &
+clip=$!
+start_game
+before=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+xdotool windowactivate --sync "$window"
+sleep 0.5
+xdotool key ctrl+v
+# The refusal's message box: a second window of the program's name.
+for _ in $(seq 40); do
+    [ "$(xdotool search --name '^quorb$' | wc -l)" -ge 2 ] && break
+    sleep 0.25
+done
+[ "$(xdotool search --name '^quorb$' | wc -l)" -ge 2 ] || fail "no message for a 100 MB paste"
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
+[ "$peak" -lt 100000 ] || fail "a paste of 100 MB took the game from $before to $peak KiB"
+kill "$game" "$clip" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=''
+echo "a 100 MB clipboard: peak memory $((before / 1024)) MiB before the paste, $((peak / 1024)) MiB after"
+
+# ---- No session bus ---------------------------------------------------------------
+# As for a system account: D-Bus would start a bus through dbus-launch and
+# the window waited three seconds for it. The game starts none.
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS timeout 5 strace -f -e trace=execve -o "$work/exec.log" \
+    "$quorb" >"$work/game.log" 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "with no session bus the game ended with $status"
+! grep -q 'dbus-launch' "$work/exec.log" || fail "with no session bus the game ran dbus-launch"
+echo "no session bus: no dbus-launch"
 
 # ---- Scales that cannot work --------------------------------------------------
 start_screen 1920x1080x24
