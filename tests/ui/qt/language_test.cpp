@@ -575,7 +575,7 @@ QStringList translationsOf(const QString& language) {
 }
 
 struct Typography {
-    const char* language;
+    std::string language;
     const char* quotes; // the opening and closing quotation marks
 };
 
@@ -590,10 +590,10 @@ class Typeset : public ::testing::TestWithParam<Typography> {};
 
 TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     const Typography& t = GetParam();
-    const QStringList texts = translationsOf(t.language);
+    const QStringList texts = translationsOf(QString::fromStdString(t.language));
     ASSERT_GT(texts.size(), 90) << "catalogue or po file not read";
     const QString quotes = QString::fromUtf8(t.quotes);
-    static const QString foreign = QString::fromUtf8("\u201e\u201c\u00ab\u00bb");
+    static const QString foreign = QString::fromUtf8("\u201e\u201c\u201d\u00ab\u00bb\u300c\u300d");
     for (const QString& text : texts) {
         const std::string shown = text.toStdString();
         EXPECT_FALSE(text.contains('\'')) << "typewriter apostrophe in: " << shown;
@@ -603,7 +603,7 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
                 EXPECT_FALSE(text.contains(c)) << "other quotes in: " << shown;
             }
         }
-        if (QString(t.language) != "fr") continue;
+        if (t.language != "fr") continue;
         EXPECT_FALSE(text.contains(QChar(0x00a0))) << "wide no-break space in: " << shown;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
@@ -622,11 +622,31 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Typeset,
-                         ::testing::Values(Typography{"de", "\u201e\u201c"},
-                                           Typography{"es", "\u00ab\u00bb"},
-                                           Typography{"fr", "\u00ab\u00bb"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+// The quotation marks of each language the game ships or may ship; a
+// catalogue of another language is held to one kind of quotes all the same.
+Typography typographyOf(const std::string& language) {
+    static const Typography kKnown[] = {
+        {"de", "\u201e\u201c"}, {"cs", "\u201e\u201c"}, {"pl", "\u201e\u201d"},
+        {"hu", "\u201e\u201d"}, {"sv", "\u201d"},       {"fr", "\u00ab\u00bb"},
+        {"es", "\u00ab\u00bb"}, {"pt", "\u00ab\u00bb"}, {"it", "\u00ab\u00bb"},
+        {"ru", "\u00ab\u00bb"}, {"uk", "\u00ab\u00bb"}, {"ar", "\u00ab\u00bb"},
+        {"fa", "\u00ab\u00bb"}, {"ja", "\u300c\u300d"}, {"zh_TW", "\u300c\u300d"},
+    };
+    for (const Typography& t : kKnown) {
+        if (language == t.language) return t;
+    }
+    // pt_BR, zh_CN, ko, nl, tr, id, he, hi and any other: English-style quotes.
+    return {language, "\u201c\u201d"};
+}
+
+std::vector<Typography> shippedTypography() {
+    std::vector<Typography> all;
+    for (const QString& l : shippedLanguages()) all.push_back(typographyOf(l.toStdString()));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Typeset, ::testing::ValuesIn(shippedTypography()),
+                         [](const auto& info) { return info.param.language; });
 
 // Every message and result the game makes is listed for translation.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
