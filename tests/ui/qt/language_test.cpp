@@ -111,8 +111,9 @@ TEST(Languages, FollowTheDesktopLocale) {
         {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "fr|Nouvelle partie"},
         {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "es|Nueva partida"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
-        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "es|Nueva partida"},
-        {{"LANG=ja_JP.UTF-8"}, "|New game"},
+        // Finnish is a language the game does not ship.
+        {{"LANG=C.UTF-8", "LANGUAGE=fi:es"}, "es|Nueva partida"},
+        {{"LANG=fi_FI.UTF-8"}, "|New game"},
     };
     for (const LocaleCase& c : cases) {
         QProcessEnvironment env;
