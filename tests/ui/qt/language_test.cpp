@@ -23,7 +23,9 @@
 #include "fixture.h"
 #include "game/messages.h"
 #include "ui/commands.h"
+#include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
+#include "ui/qt/command_line.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/texts.h"
 
@@ -403,6 +405,41 @@ std::vector<std::string> rightToLeftLanguages() {
 class RightToLeft : public LanguageTest {};
 class Pseudo : public LanguageTest {};
 
+// Where the glyphs of the characters at `indices` of `text` stand, from the
+// left, on the line it makes from right to left.
+QList<qreal> placesOf(const QString& text, const QList<qsizetype>& indices) {
+    QTextLayout layout(text, uiFont(Face::msSansSerif, 11));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<qreal> places;
+    for (qsizetype i : indices) {
+        const QList<QGlyphRun> runs = line.glyphRuns(static_cast<int>(i), 1);
+        places << (runs.isEmpty() ? -1 : runs.first().boundingRect().left());
+    }
+    return places;
+}
+
+// Cell names in a sentence read as they are written, and a list of them in
+// its order, left to right, inside the sentence that reads from the right.
+TEST_P(RightToLeft, CellNamesKeepTheirOrder) {
+    const QString played =
+        QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
+            .arg("c2", joinedList({"d3", "e4", "f5"}));
+    const QList<qreal> list =
+        placesOf(played, {played.indexOf("d3"), played.indexOf("e4"), played.indexOf("f5")});
+    EXPECT_LT(list[0], list[1]) << played.toStdString();
+    EXPECT_LT(list[1], list[2]) << played.toStdString();
+    const QString illegal =
+        formatted({messages::MessageId::kIllegal, {"3", "a1", messages::MessageId::kDark}});
+    const qsizetype a = illegal.indexOf("a1");
+    const QList<qreal> cell = placesOf(illegal, {a, a + 1});
+    EXPECT_LT(cell[0], cell[1]) << illegal.toStdString();
+}
+
 // Right to left, what reads mirrors and what is geometry does not.
 TEST_P(RightToLeft, MirrorsTheTextsAndKeepsTheBoard) {
     TForm1& w = open();
@@ -483,6 +520,23 @@ TEST_P(Pseudo, LeavesNoEnglish) {
         text.remove(kept);
         EXPECT_FALSE(text.contains(english)) << text.toStdString();
     }
+    // --help and a usage error, less Qt's own words and the options' names.
+    const QRegularExpression qts("Usage|Options|Arguments|\\[options\\]|--?[a-z]+");
+    for (const QStringList& arguments :
+         {QStringList{"quorb", "--help"}, QStringList{"quorb", "a.txt", "b.txt"},
+          QStringList{"quorb", "--frobnicate"}}) {
+        const CommandLineAnswer answer = answerCommandLine(arguments);
+        for (QString line : (answer.out + answer.err).split('\n')) {
+            // --help names the program as it was started: this test.
+            line.remove(QCoreApplication::arguments().value(0))
+                .remove(kept)
+                .remove(qts)
+                .remove(QRegularExpression("[ab]\\.txt|frobnicate"));
+            EXPECT_FALSE(line.contains(english)) << line.toStdString();
+        }
+    }
+    // What screen readers hear of a cell.
+    EXPECT_FALSE(cellDescription(w.controller().game, 4, 3).contains(english));
 }
 
 TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
