@@ -203,6 +203,11 @@ TEST_P(LanguageTest, EveryListedTextHasATranslation) {
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ts.readAll());
     EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "unfinished translations";
+    // Every catalogue says which way it is written; Arabic, Persian and
+    // Hebrew from the right.
+    const QString direction = catalogue.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    const bool fromTheRight = QStringList{"ar", "fa", "he"}.contains(language().section('_', 0, 0));
+    EXPECT_EQ(direction, fromTheRight ? "RTL" : "LTR");
     EXPECT_FALSE(text.contains("type=\"vanished\"")) << "run the update_translations target";
 }
 
