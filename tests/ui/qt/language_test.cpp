@@ -76,6 +76,28 @@ struct ChoiceCase {
     const char* chosen;
 };
 
+// Portuguese of Portugal and of Brazil, Chinese of China and of Taiwan, each
+// to its own, whatever form the locale's name takes.
+TEST(Languages, RegionAndScriptChooseBetweenTwoCataloguesOfOneLanguage) {
+    const QStringList shipped = {"de", "pt", "pt_BR", "zh_CN", "zh_TW"};
+    const ChoiceCase cases[] = {
+        {{"pt-Latn-BR", "pt-BR", "pt"}, "pt_BR"},
+        {{"pt_BR.UTF-8"}, "pt_BR"},
+        {{"pt-Latn-PT", "pt-PT"}, "pt"},
+        {{"pt-AO"}, "pt"},
+        {{"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+        {{"zh-Hant-TW", "zh-TW"}, "zh_TW"},
+        {{"zh-Hant-HK", "zh-HK"}, "zh_TW"},
+        {{"zh-Hans-SG", "zh-SG"}, "zh_CN"},
+        {{"zh_TW.UTF-8"}, "zh_TW"},
+        {{"zh", "zh-Hans-CN", "zh-CN"}, "zh_CN"},
+    };
+    for (const ChoiceCase& c : cases) {
+        EXPECT_EQ(chooseLanguage(c.preferred, shipped), c.chosen)
+            << c.preferred.join(',').toStdString();
+    }
+}
+
 TEST(Languages, FirstPreferredLanguageWithATranslationUnlessEnglishComesFirst) {
     const QStringList shipped = {"de", "es", "fr", "pt_BR"};
     const ChoiceCase cases[] = {
@@ -90,6 +112,9 @@ TEST(Languages, FirstPreferredLanguageWithATranslationUnlessEnglishComesFirst) {
         {{"es-419"}, "es"},
         {{"pt-BR"}, "pt_BR"},
         {{"pt-PT"}, ""},
+        // Qt names locales with their script too.
+        {{"pt-Latn-BR", "pt-BR", "pt"}, "pt_BR"},
+        {{"es-Latn-MX", "es-MX"}, "es"},
         {{"nl", "en", "fr"}, ""},
     };
     for (const ChoiceCase& c : cases) {
