@@ -370,6 +370,32 @@ TEST_P(LanguageTest, EveryGlyphIsInAFaceThePackageNames) {
     EXPECT_GT(texts, 90);
 }
 
+// Each script's face is there and has the script: a line of it comes out
+// of that face alone, whatever the locale of the machine running the test.
+TEST(Languages, EachScriptFaceHasItsScript) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"ar", "لعبة جديدة"},    {"fa", "بازی جدید"},     {"he", "משחק חדש"},
+        {"hi", "नया खेल"},        {"ja", "新しいゲーム"},  {"ko", "새 게임"},
+        {"zh_CN", "新游戏，骨"}, {"zh_TW", "新遊戲，骨"},
+    };
+    for (const auto& [language, sample] : samples) {
+        const ScriptFace* script = scriptFace(language);
+        ASSERT_TRUE(script) << language;
+        QFont f;
+        f.setFamilies({script->family});
+        f.setPixelSize(script->smallest);
+        const Glyphs g = glyphsOf(QString::fromUtf8(sample), f);
+        EXPECT_EQ(g.faces, QStringList{script->family}) << language;
+        EXPECT_TRUE(g.missing.isEmpty()) << language;
+    }
+    // The Han of each region from its own face.
+    EXPECT_STREQ(scriptFace("zh_CN")->family, "Noto Sans CJK SC");
+    EXPECT_STREQ(scriptFace("zh_TW")->family, "Noto Sans CJK TC");
+    EXPECT_STREQ(scriptFace("ja")->family, "Noto Sans CJK JP");
+    EXPECT_EQ(scriptFace("de"), nullptr);
+    EXPECT_EQ(scriptFace("ar_EG"), scriptFace("ar"));
+}
+
 // A language of another script is shown in its own face, the Han of China,
 // Taiwan and Japan each in its region's, and upright.
 TEST_P(LanguageTest, EachScriptInItsOwnFace) {
