@@ -561,5 +561,62 @@
             <extracomment>%1 is the scale, %2 x %3 the window's size in pixels at that scale.</extracomment>
             <translation>quorb : à l’échelle %1, la fenêtre demande %2 x %3 pixels, bien plus que l’écran n’en a. Lancez-le à une échelle plus petite, comme QT_SCALE_FACTOR=1.5 pour 150 %.</translation>
         </message>
+        <message numerus="yes">
+            <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+            <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+            <translation>
+                <numerusform>Un texte de position a 64 cases puis le camp au trait ; celui-ci a %n case avant le camp.</numerusform>
+                <numerusform>Un texte de position a 64 cases puis le camp au trait ; celui-ci a %n cases avant le camp.</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+            <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+            <translation>
+                <numerusform>Un texte de position a 64 cases puis le camp au trait ; celui-ci a %n case et aucun camp.</numerusform>
+                <numerusform>Un texte de position a 64 cases puis le camp au trait ; celui-ci a %n cases et aucun camp.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>standard input</source>
+            <extracomment>Stands for a file's path in the messages when the game is read from a pipe ("quorb -"): "Cannot read standard input: ...".</extracomment>
+            <translation>l’entrée standard</translation>
+        </message>
+        <message numerus="yes">
+            <source>One file at most, not %n: %1.</source>
+            <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+            <translation>
+                <numerusform>Un fichier au plus, pas %n : %1.</numerusform>
+                <numerusform>Un fichier au plus, pas %n : %1.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>file</source>
+            <extracomment>The name of the file argument in --help's list of arguments.</extracomment>
+            <translation>fichier</translation>
+        </message>
+        <message>
+            <source>[file]</source>
+            <extracomment>The file argument in --help's usage line; the brackets say it may be left out.</extracomment>
+            <translation>[fichier]</translation>
+        </message>
+        <message>
+            <source>%1, %2</source>
+            <extracomment>Joins two items of a list, such as the cells a move flipped ("d3, e4"), or a cell and what is on it ("empty, legal move").</extracomment>
+            <translation>%1, %2</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <extracomment>Joins two sentences said one after the other ("Back to move 3. Your move.").</extracomment>
+            <translation>%1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>QGuiApplication</name>
+        <message>
+            <source>QT_LAYOUT_DIRECTION</source>
+            <extracomment>"RTL" for a language written from right to left, "LTR" otherwise.</extracomment>
+            <translation>LTR</translation>
+        </message>
     </context>
 </TS>

@@ -32,10 +32,10 @@ QString cellDescription(const Game& game, int x, int y) {
     } else {
         text = QCoreApplication::translate("Quorb", "empty");
     }
-    if (game.legalshown(x, y))
-        text += QString(", ") + QCoreApplication::translate("Quorb", "legal move");
-    if (game.hintshown(x, y)) text += QString(", ") + QCoreApplication::translate("Quorb", "hint");
-    return text;
+    QStringList parts{text};
+    if (game.legalshown(x, y)) parts << QCoreApplication::translate("Quorb", "legal move");
+    if (game.hintshown(x, y)) parts << QCoreApplication::translate("Quorb", "hint");
+    return joinedList(parts);
 }
 
 namespace {
@@ -43,7 +43,7 @@ namespace {
 // A turn's words, then the result when there is one.
 QString withResult(const QString& text, const QString& result) {
     if (result.isEmpty()) return text;
-    return text.isEmpty() ? result : text + ' ' + result;
+    return text.isEmpty() ? result : joinedSentences({text, result});
 }
 
 } // namespace

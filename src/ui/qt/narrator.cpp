@@ -33,7 +33,7 @@ QString turnText(const Turn& turn, bool flips) {
         QStringList flipped;
         for (int i = 0; i < turn.flipcount; ++i) flipped << cellText(turn.flips[i]);
         return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
-            .arg(cellText(turn.cell), flipped.join(", "));
+            .arg(cellText(turn.cell), joinedList(flipped));
     }
     return turn.passed() ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
 }
@@ -207,7 +207,7 @@ void Narrator::flush() {
     if (form.lblover->accessibleName() != result) form.lblover->setAccessibleName(result);
     pending.removeAll(QString());
     if (pending.isEmpty()) return;
-    line->announce(pending.join(' '));
+    line->announce(joinedSentences(pending));
     pending.clear();
 }
 
