@@ -688,9 +688,41 @@ void TForm1::showAbout() {
     AboutBox->exec();
 }
 
+namespace {
+
+// `text` with a place to break the line after each '/', and inside any run
+// of 30 characters without one, in every word wider than `room`: the
+// message box breaks lines at blanks and slashes only, so a long name in a
+// path ran off the box and the screen. Words that fit stay as they are.
+QString breakable(const QString& text, const QFontMetrics& metrics, int room) {
+    const QChar zeroWidthSpace(0x200B);
+    QStringList words = text.split(' ');
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= room) continue;
+        QString broken;
+        int run = 0;
+        for (const QChar c : word) {
+            broken += c;
+            if (c == '/' || ++run == 30) {
+                broken += zeroWidthSpace;
+                run = 0;
+            }
+        }
+        word = broken;
+    }
+    return words.join(' ');
+}
+
+} // namespace
+
 void TForm1::showError(const messages::Message& message) {
-    QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
-                          formatted(message));
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), {},
+                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    // The box gives its text at most half the screen, and 500 pixels or less.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = std::min(500, screen ? screen->availableGeometry().width() / 2 : 500);
+    box.setText(breakable(formatted(message), box.fontMetrics(), room));
+    box.exec();
 }
 
 std::string TForm1::clipboardText(std::size_t most) {

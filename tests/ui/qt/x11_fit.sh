@@ -46,7 +46,7 @@ start_screen() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW' && break
         sleep 0.1
     done
 }
@@ -100,7 +100,9 @@ echo "a 600x380 screen: the frame starts at ($left, $top)"
 # game's peak memory stays below the clipboard's size (it held 3.2 times it).
 head -c 100000000 /dev/zero | tr '\0' 'f' | xclip -selection clipboard -i &
 clip=$!
-start_game
+# A sanitized build keeps freed memory aside (ASan's quarantine) and would
+# count every part the owner sent; told not to, it counts what is held.
+start_game ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0"
 before=$(awk '/VmHWM/ {print $2}' "/proc/$game/status")
 xdotool windowactivate --sync "$window"
 sleep 0.5
