@@ -245,6 +245,10 @@
         <translation>Passen</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
         <source>You have no legal move: let the computer move again</source>
         <translation>Du hast keinen möglichen Zug: Der Computer zieht noch einmal</translation>
     </message>

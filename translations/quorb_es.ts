@@ -245,6 +245,10 @@
         <translation>Pasar</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
         <source>You have no legal move: let the computer move again</source>
         <translation>No tienes ninguna jugada posible: el ordenador vuelve a jugar</translation>
     </message>

@@ -245,6 +245,10 @@
         <translation>Passer</translation>
     </message>
     <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
         <source>You have no legal move: let the computer move again</source>
         <translation>Vous n’avez aucun coup possible&#x202f;: l’ordinateur rejoue</translation>
     </message>

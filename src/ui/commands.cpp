@@ -26,6 +26,8 @@ constexpr Command kCommands[] = {
     shortcut(QUORB_TR("Quorb", "Paste a game"), "Ctrl+V", &Quorb::paste),
     // PASS from anywhere, without going to the button.
     shortcut(QUORB_TR("Quorb", "Pass"), "Ctrl+P", &Quorb::passmove),
+    // Every desktop program quits by this key; the menus stay as they are.
+    shortcut(QUORB_TR("Quorb", "Quit"), "Ctrl+Q", &Quorb::quit),
 };
 
 constexpr Menu kMenus[] = {

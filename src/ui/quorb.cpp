@@ -486,6 +486,10 @@ void Quorb::copy() {
     game.win.setClipboardText(copygame());
 }
 
+void Quorb::quit() {
+    game.win.closeWindow();
+}
+
 void Quorb::paste() {
     const std::string text = game.win.clipboardText(kMaxGameText);
     // Refused as a game file that long is: nothing changes.

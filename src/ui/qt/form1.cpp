@@ -598,6 +598,10 @@ void TForm1::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void TForm1::closeWindow() {
+    close();
+}
+
 void TForm1::openfile(const QString& path) {
     // The start-up activation only ever shows the hint of the opening, which
     // has none; after a game from a file it must not show one either.
