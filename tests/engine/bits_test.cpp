@@ -61,7 +61,7 @@ TEST_P(RandomBoards, FlipsAndMovesAgreeWithTheScan) {
                     << "side " << side << " cell " << x << "," << y;
                 // Both ways of finding them, whichever this processor uses.
                 EXPECT_EQ(bits::flipsByRay(own, opp, b), scanned);
-                if (bits::detail::kAllRaysAtOnce) {
+                if (bits::kAllRaysAtOnce) {
                     EXPECT_EQ(bits::flipsAllRays(own, opp, b), scanned);
                 }
                 if (s.blocked != 8) legal |= bits::maskOf(x, y);
@@ -69,7 +69,7 @@ TEST_P(RandomBoards, FlipsAndMovesAgreeWithTheScan) {
         }
         EXPECT_EQ(bits::moves(own, opp), legal) << "side " << side;
         EXPECT_EQ(bits::movesByLine(own, opp), legal) << "side " << side;
-        if (bits::detail::kAllRaysAtOnce) {
+        if (bits::kAllRaysAtOnce) {
             EXPECT_EQ(bits::movesAllRays(own, opp), legal) << "side " << side;
         }
     }
