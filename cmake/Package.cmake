@@ -42,7 +42,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORB_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 # Qt's own words in the window (key names, dialog buttons) in the desktop's
-# language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# language; Qt's Wayland platform, without which a Wayland desktop runs the
+# game through XWayland and a Wayland-only one not at all.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -34,6 +34,9 @@ grep -q 'libqt6widgets6 (>=' <<<"$(field Depends)" ||
 # Qt's own words in the window (key names, dialog buttons) come translated.
 grep -qw 'qt6-translations-l10n' <<<"$(field Recommends)" ||
     { echo "FAIL: recommends: $(field Recommends)" >&2; exit 1; }
+# A Wayland desktop runs the game natively.
+grep -qw 'qt6-wayland' <<<"$(field Recommends)" ||
+    { echo "FAIL: recommends no qt6-wayland: $(field Recommends)" >&2; exit 1; }
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
