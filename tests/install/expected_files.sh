@@ -6,7 +6,7 @@ expected_files() {
     echo "$bindir/quorb-engine"
     echo "share/applications/$id.desktop"
     echo "share/metainfo/$id.metainfo.xml"
-    for size in 16 22 24 32 48 64 128 256 512; do
+    for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x$size/apps/$id.png"
     done
     echo "share/icons/hicolor/scalable/apps/$id.svg"

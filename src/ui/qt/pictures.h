@@ -57,7 +57,7 @@ inline constexpr int kHintedIconUpTo = 48;
 
 // The sizes the icon theme gets, and the window's icon offers: data/CMakeLists.txt
 // reads this list.
-inline constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256, 512};
+inline constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
 // The program icon at every size of kIconSizes.
 QIcon programIcons();
