@@ -153,30 +153,37 @@ click() {
     sleep 0.3
     xdotool click 1
 }
+# copied REGEX: Ctrl+C until the game copied matches REGEX (the computer
+# may still be thinking), at most ten seconds; the text is in game_text.
 copied() {
-    xdotool key ctrl+c
-    sleep 0.3
-    timeout 5 wl-paste -n
+    for _ in $(seq 20); do
+        xdotool key ctrl+c
+        sleep 0.3
+        game_text=$(timeout 5 wl-paste -n 2>/dev/null) || game_text=''
+        [[ "$game_text" =~ $1 ]] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 click $((48 * 4 - 43 + 24)) $((48 * 3 - 32 + 24)) # d3
-sleep 1
-game_text=$(copied) || fail "wl-paste gave nothing"
-[[ "$game_text" =~ ^d3[a-h][1-8]$ ]] || fail "after a press on d3 the game reads '$game_text'"
+copied '^d3[a-h][1-8]$' || fail "after a press on d3 the game reads '$game_text'"
 echo "ok: a press on d3 plays it and the computer answers: Ctrl+C gives '$game_text'"
 timeout 5 wl-copy f5d6c3 || fail "wl-copy"
 xdotool key ctrl+v
-sleep 1
-game_text=$(copied) || fail "wl-paste gave nothing"
-[[ "$game_text" =~ ^f5d6c3[a-h][1-8]$ ]] || fail "after Ctrl+V of f5d6c3 the game reads '$game_text'"
+copied '^f5d6c3[a-h][1-8]$' || fail "after Ctrl+V of f5d6c3 the game reads '$game_text'"
 echo "ok: Ctrl+V takes f5d6c3 from wl-copy and the computer answers: '$game_text'"
 
-# The About box by keys: F10, then right to About.
+# The About box by keys: F10 opens the Game menu, Right the Level menu, and
+# Right again reaches About, which has none.
 xdotool key F10
-sleep 0.3
-xdotool key Right Right
-sleep 0.2
+wait_for "role xdg_popup" 10 || fail "F10 opened no menu"
+xdotool key Right
+sleep 0.5
+wait_for "role xdg_popup" 10 || fail "Right left no menu open"
+xdotool key Right
+wait_gone "role xdg_popup" || fail "a menu stayed open on About"
 xdotool key Return
-wait_for "$about_view" 5 || fail "F10, Right, Right, Return opened no About box"
+wait_for "$about_view" 10 || fail "F10, Right, Right, Return opened no About box"
 main_toplevel=$(sed -n 's/.*rq xdg_toplevel@\([0-9]*\)\.set_title("Quorb 5\.3").*/\1/p' "$proto" |
     tail -n 1)
 about_toplevel=$(sed -n 's/.*rq xdg_toplevel@\([0-9]*\)\.set_title("Quorb 5\.2").*/\1/p' "$proto" |
