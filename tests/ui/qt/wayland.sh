@@ -153,10 +153,11 @@ click() {
     sleep 0.3
     xdotool click 1
 }
-# copied REGEX: Ctrl+C until the game copied matches REGEX (the computer
-# may still be thinking), at most ten seconds; the text is in game_text.
+# copied REGEX [TRIES]: Ctrl+C until the game copied matches REGEX (the
+# computer may still be thinking), at most TRIES times (20, about ten
+# seconds); the text is in game_text.
 copied() {
-    for _ in $(seq 20); do
+    for _ in $(seq "${2:-20}"); do
         xdotool key ctrl+c
         sleep 0.3
         game_text=$(timeout 5 wl-paste -n 2>/dev/null) || game_text=''
@@ -169,14 +170,24 @@ click $((48 * 4 - 43 + 24)) $((48 * 3 - 32 + 24)) # d3
 copied '^d3[a-h][1-8]$' || fail "after a press on d3 the game reads '$game_text'"
 echo "ok: a press on d3 plays it and the computer answers: Ctrl+C gives '$game_text'"
 timeout 5 wl-copy f5d6c3 || fail "wl-copy"
-xdotool key ctrl+v
-copied '^f5d6c3[a-h][1-8]$' || fail "after Ctrl+V of f5d6c3 the game reads '$game_text'"
+# wl-copy takes the keyboard for a moment to set the selection; a Ctrl+V
+# sent meanwhile goes to it, so the key is pressed again until it arrives.
+pasted=''
+for _ in $(seq 5); do
+    xdotool key ctrl+v
+    copied '^f5d6c3[a-h][1-8]$' 6 && pasted=1 && break
+done
+[ -n "$pasted" ] || fail "after Ctrl+V of f5d6c3 the game reads '$game_text'"
 echo "ok: Ctrl+V takes f5d6c3 from wl-copy and the computer answers: '$game_text'"
 
 # The About box by keys: F10 opens the Game menu, Right the Level menu, and
 # Right again reaches About, which has none.
 xdotool key F10
-wait_for "role xdg_popup" 10 || fail "F10 opened no menu"
+# Again if the keyboard was still with wl-paste's window.
+if ! wait_for "role xdg_popup" 3; then
+    xdotool key F10
+    wait_for "role xdg_popup" 10 || fail "F10 opened no menu"
+fi
 xdotool key Right
 sleep 0.5
 wait_for "role xdg_popup" 10 || fail "Right left no menu open"
