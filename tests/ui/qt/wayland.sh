@@ -147,6 +147,18 @@ sleep 0.3
 xdotool mousemove 10 10
 start_game
 menu=$((height - 460))
+game_client=$(grep -m 1 'set_title("Quorb 5\.3")' "$proto" | sed 's/.*client \(0x[0-9a-f]*\) .*/\1/')
+# wait_keyboard: until the main window holds the keyboard (wl-copy and
+# wl-paste take it for a moment), at most ten seconds.
+wait_keyboard() {
+    local last
+    for _ in $(seq 100); do
+        last=$(grep -E 'ev wl_keyboard@[0-9]+\.(enter|leave)\(' "$proto" | tail -n 1)
+        [[ "$last" == *"client $game_client ev "*".enter("*"wl_surface@$surface,"* ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 # click X Y: a press at client pixel X, Y of the main window.
 click() {
     xdotool mousemove $((left + $1)) $((top + menu + $2))
@@ -174,6 +186,7 @@ timeout 5 wl-copy f5d6c3 || fail "wl-copy"
 # sent meanwhile goes to it, so the key is pressed again until it arrives.
 pasted=''
 for _ in $(seq 5); do
+    wait_keyboard || fail "the keyboard did not come back to the game after wl-copy"
     xdotool key ctrl+v
     copied '^f5d6c3[a-h][1-8]$' 6 && pasted=1 && break
 done
@@ -182,12 +195,9 @@ echo "ok: Ctrl+V takes f5d6c3 from wl-copy and the computer answers: '$game_text
 
 # The About box by keys: F10 opens the Game menu, Right the Level menu, and
 # Right again reaches About, which has none.
+wait_keyboard || fail "the keyboard did not come back to the game after wl-paste"
 xdotool key F10
-# Again if the keyboard was still with wl-paste's window.
-if ! wait_for "role xdg_popup" 3; then
-    xdotool key F10
-    wait_for "role xdg_popup" 10 || fail "F10 opened no menu"
-fi
+wait_for "role xdg_popup" 10 || fail "F10 opened no menu"
 xdotool key Right
 sleep 0.5
 wait_for "role xdg_popup" 10 || fail "Right left no menu open"
