@@ -42,10 +42,18 @@ inline U64 discsOf(const GameState& s, int side) {
     return d;
 }
 
-// The builtin, not std::popcount: a library template would be one function
-// for both builds of the search.
+// Not std::popcount: a library template would be one function for both
+// builds of the search. Without the instruction the compiler would call a
+// library function, slower than counting in place.
 inline int popcount(U64 b) {
+#ifdef __POPCNT__
     return __builtin_popcountll(b);
+#else
+    b -= (b >> 1) & 0x5555555555555555ULL;
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
 inline int lowestBit(U64 b) {

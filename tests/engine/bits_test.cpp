@@ -157,6 +157,22 @@ U64 cellsOf(const char* rows, char c) {
     return b;
 }
 
+// The count the search uses, counted in place where the processor build has
+// no instruction for it: bit by bit, on sparse, dense and random boards.
+TEST(Popcount, CountsEveryBit) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        const U64 r = rng();
+        for (const U64 b : {r, r & rng(), r | rng(), r & rng() & rng(), ~U64{0} << (i % 64)}) {
+            int n = 0;
+            for (int bit = 0; bit < 64; ++bit) n += (b >> bit) & 1;
+            ASSERT_EQ(bits::popcount(b), n) << std::hex << b;
+        }
+    }
+    EXPECT_EQ(bits::popcount(0), 0);
+    EXPECT_EQ(bits::popcount(~U64{0}), 64);
+}
+
 TEST(StableDiscs, FindsCornersEdgesAndFullLines) {
     const StableCase cases[] = {
         {"the opening position",
