@@ -610,6 +610,10 @@
             <extracomment>Joins two sentences said one after the other ("Back to move 3. Your move.").</extracomment>
             <translation>%1 %2</translation>
         </message>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
     </context>
     <context>
         <name>QGuiApplication</name>

@@ -31,6 +31,8 @@ constexpr Command kCommands[] = {
     shortcut(QUORB_TR("Quorb", "Copy the game as SGF"), "Ctrl+Shift+C", &Quorb::copysgf),
     // PASS from anywhere, without going to the button.
     shortcut(QUORB_TR("Quorb", "Pass"), "Ctrl+P", &Quorb::passmove),
+    // Every desktop program quits by this key; the menus stay as they are.
+    shortcut(QUORB_TR("Quorb", "Quit"), "Ctrl+Q", &Quorb::quit),
 };
 
 // The option rows sit together in the Game menu.

@@ -521,6 +521,10 @@ void Quorb::copysgf() {
     game.win.setClipboardText(copygamesgf());
 }
 
+void Quorb::quit() {
+    game.win.closeWindow();
+}
+
 void Quorb::paste() {
     const std::string text = game.win.clipboardText(kMaxGameText);
     // Refused as a game file that long is: nothing changes.

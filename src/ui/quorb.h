@@ -82,6 +82,8 @@ class Quorb {
     // clipboard, and a file named at start-up.
     void copy();
     void paste();
+    // Ctrl+Q: the window closes as by its close box, which ends the game.
+    void quit();
     // The shown position: the moves from the standard opening when the
     // record leads there by legal moves, else a board text. Changes nothing.
     std::string copygame();

@@ -32,8 +32,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 grep -q 'libqt6widgets6 (>=' <<<"$(field Depends)" ||
     { echo "FAIL: depends: $(field Depends)" >&2; exit 1; }
 # Qt's own words in the window (key names, dialog buttons) come translated,
-# and every script the game speaks has its face.
-for font in qt6-translations-l10n fonts-lohit-deva fonts-noto-cjk; do
+# every script the game speaks has its face, and a Wayland desktop runs the
+# game natively.
+for font in qt6-translations-l10n fonts-lohit-deva fonts-noto-cjk qt6-wayland; do
     grep -qw "$font" <<<"$(field Recommends)" ||
         { echo "FAIL: recommends: $(field Recommends)" >&2; exit 1; }
 done

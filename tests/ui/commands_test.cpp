@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/schedule.h"
+#include "ui/commands.h"
 #include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
@@ -36,6 +39,23 @@ TEST_F(Controller, ConstructionRunsItsStepsInOrder) {
     EXPECT_EQ(rest[66], "text lblhdisc 2");
     EXPECT_EQ(rest[67], "text lblpdisc 2");
     for (int i = 68; i < 72; ++i) EXPECT_EQ(rest[i].rfind("draw 3 ", 0), 0u) << rest[i];
+}
+
+TEST_F(Controller, CtrlQClosesTheWindowAndChangesNothingElse) {
+    start();
+    const Command* quit = nullptr;
+    for (const Command& c : commands())
+        if (std::string(c.key) == "Ctrl+Q") quit = &c;
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->place, Place::shortcut);
+    playFirstLegal();
+    const GameState before = s;
+    win.log.clear();
+    (q.*quit->handler)();
+    EXPECT_EQ(win.closes, 1);
+    EXPECT_TRUE(win.log.empty());
+    EXPECT_EQ(s.board, before.board);
+    EXPECT_EQ(s.movenum, before.movenum);
 }
 
 TEST_F(Controller, ConstructionLeavesTheOpeningWithThePlayerToMove) {

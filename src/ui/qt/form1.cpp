@@ -752,6 +752,10 @@ void TForm1::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void TForm1::closeWindow() {
+    close();
+}
+
 void TForm1::openfile(const QString& path) {
     openfile(QFile::encodeName(path).toStdString());
 }

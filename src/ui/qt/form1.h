@@ -130,6 +130,7 @@ class TForm1 : public QMainWindow, public Window {
     void showError(const messages::Message& message) override;
     std::string clipboardText(std::size_t most) override;
     void setClipboardText(const std::string& text) override;
+    void closeWindow() override;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 

@@ -14,15 +14,15 @@ namespace {
 bool writeSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(QSize(quorb::kIconSize, quorb::kIconSize));
-    svg.setViewBox(QRect(0, 0, quorb::kIconSize, quorb::kIconSize));
+    svg.setSize(QSize(quorb::kIconDesign, quorb::kIconDesign));
+    svg.setViewBox(QRect(0, 0, quorb::kIconDesign, quorb::kIconDesign));
     svg.setTitle(QStringLiteral("Quorb"));
     QPainter p;
     if (!p.begin(&svg)) return false;
     // The icon has no text, but the generator writes the painter's font into
     // every group; without an application that font has no valid size.
     QFont font;
-    font.setPixelSize(quorb::kIconSize);
+    font.setPixelSize(quorb::kIconDesign);
     p.setFont(font);
     quorb::paintScalableIcon(p);
     return p.end();

@@ -105,7 +105,9 @@ int main(int argc, char* argv[]) {
         auto form1 = std::make_unique<quorb::TForm1>();
         // The settings file could not be written; the message has been shown.
         if (!form1->constructed()) return 0;
-        auto aboutBox = std::make_unique<quorb::TAboutBox>();
+        // The main window is its parent: a window manager or compositor then
+        // keeps the modal box above the window it blocks.
+        auto aboutBox = std::make_unique<quorb::TAboutBox>(form1.get());
         quorb::AboutBox = aboutBox.get();
         // The auxiliary form: made after the About box and never shown.
         const auto form2 = std::make_unique<quorb::TForm2>();

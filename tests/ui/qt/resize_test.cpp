@@ -227,6 +227,20 @@ TEST_F(ResizeTest, TheSizeIsRememberedFromOneRunToTheNext) {
     EXPECT_EQ(shown().pixel(clientOrigin() + middle), kCellGround.rgb());
 }
 
+// Ctrl+Q closes the window the way its close box does, size remembered.
+TEST_F(ResizeTest, CtrlQClosesTheWindowAsItsCloseBoxDoes) {
+    open();
+    const QSize grown = grownBy(1.25);
+    form->resize(grown);
+    settle();
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    std::ostringstream expected;
+    expected << "[Level]\nNumber=4\n[Window]\nWidth=" << grown.width()
+             << "\nHeight=" << grown.height() << "\nMaximized=0\n";
+    EXPECT_EQ(settingsText(), expected.str());
+}
+
 TEST_F(ResizeTest, AFileOfTheVersionBeforeOpensAtTheDefaultSizeAndStaysAsItWas) {
     const QSize defaultSize = open().size();
     form.reset();
