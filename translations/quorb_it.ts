@@ -81,7 +81,7 @@
     <message>
         <source>White m</source>
         <extracomment>Setup mode: the computer takes white and moves; 49 x 25 pixels.</extracomment>
-        <translation>B. muove</translation>
+        <translation>B. gioca</translation>
     </message>
     <message>
         <source>Computer takes white</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Black m</source>
         <extracomment>Setup mode: the computer takes black and moves; 49 x 25 pixels.</extracomment>
-        <translation>N. muove</translation>
+        <translation>N. gioca</translation>
     </message>
     <message>
         <source>Computer takes black</source>
