@@ -37,6 +37,12 @@ TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
     }
 }
 
+TEST(Languages, TenMoreEuropeanLanguagesAreBuiltIn) {
+    for (const char* language : {"cs", "it", "nl", "pl", "pt", "pt_BR", "ru", "sv", "tr", "uk"}) {
+        EXPECT_TRUE(shippedLanguages().contains(language)) << language;
+    }
+}
+
 // Every language built in, as test parameters.
 std::vector<std::string> shipped() {
     std::vector<std::string> languages;
@@ -86,7 +92,12 @@ TEST(Languages, FollowTheDesktopLocale) {
         {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "fr|Nouvelle partie"},
         {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "es|Nueva partida"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
-        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "es|Nueva partida"},
+        {{"LANG=C.UTF-8", "LANGUAGE=eo:es"}, "es|Nueva partida"},
+        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "nl|Nieuw spel"},
+        {{"LANG=pt_BR.UTF-8"}, "pt_BR|Novo jogo"},
+        {{"LANG=pt_PT.UTF-8"}, "pt|Novo jogo"},
+        {{"LANG=ru_RU.UTF-8"}, "ru|Новая игра"},
+        {{"LANG=C.UTF-8", "LANGUAGE=uk_UA"}, "uk|Нова гра"},
         {{"LANG=ja_JP.UTF-8"}, "|New game"},
     };
     for (const LocaleCase& c : cases) {
@@ -349,11 +360,16 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Typeset,
-                         ::testing::Values(Typography{"de", "\u201e\u201c"},
-                                           Typography{"es", "\u00ab\u00bb"},
-                                           Typography{"fr", "\u00ab\u00bb"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, Typeset,
+    ::testing::Values(Typography{"de", "\u201e\u201c"}, Typography{"es", "\u00ab\u00bb"},
+                      Typography{"fr", "\u00ab\u00bb"}, Typography{"cs", "\u201e\u201c"},
+                      Typography{"it", "\u00ab\u00bb"}, Typography{"nl", "\u201c\u201d"},
+                      Typography{"pl", "\u201e\u201d"}, Typography{"pt", "\u00ab\u00bb"},
+                      Typography{"pt_BR", "\u201c\u201d"}, Typography{"ru", "\u00ab\u00bb"},
+                      Typography{"sv", "\u201d\u201d"}, Typography{"tr", "\u201c\u201d"},
+                      Typography{"uk", "\u00ab\u00bb"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 // Every message and result the game makes is listed for translation.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
