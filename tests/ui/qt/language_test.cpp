@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <set>
+#include <span>
 
 #include "fixture.h"
 #include "game/messages.h"
@@ -241,20 +242,31 @@ TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
         {MessageId::kIllegal, {"2", "f5", MessageId::kLight}},
         {MessageId::kAfterEnd, {"10", "a1"}},
         {MessageId::kBoardLength, {"5"}},
+        {MessageId::kBoardLength, {"1"}},
+        {MessageId::kBoardLength, {"22"}},
         {MessageId::kBoardLengthNoSide, {"63"}},
+        {MessageId::kBoardLengthNoSide, {"1"}},
         {MessageId::kBoardNoSide, {}},
         {MessageId::kBoardCell, {"h8", "0"}},
         {MessageId::kBoardSide, {"W"}},
         {MessageId::kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
         {MessageId::kTooLong, {"/tmp/big game"}},
         {MessageId::kNothingCame, {"/tmp/fifo"}},
+        {MessageId::kNothingCame, {MessageId::kStandardInput}},
+        {MessageId::kCannotRead, {MessageId::kStandardInput, "Broken pipe"}},
         {MessageId::kPasteTooLong, {}},
         {MessageId::kNotTranscript, {}},
     };
     for (const Message& c : cases) {
         const std::string english = messages::english(c);
         QString expected = translated(text(c.id));
-        for (const MessageArg& a : c.args) {
+        auto first = c.args.begin();
+        // A count picks the plural form.
+        if (counted(c.id)) {
+            expected = QCoreApplication::translate(kTextContext, text(c.id), nullptr,
+                                                   std::stoi(std::get<std::string>(*first++)));
+        }
+        for (const MessageArg& a : std::span(first, c.args.end())) {
             const auto* named = std::get_if<MessageId>(&a);
             expected = expected.arg(translated(named ? text(*named) : std::get<std::string>(a)));
         }
