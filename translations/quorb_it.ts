@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
@@ -226,16 +234,6 @@
         <translation>bianco (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
-        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
-        <translation>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %1 caselle prima del colore.</translation>
-    </message>
-    <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
-        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
-        <translation>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %1 caselle e nessun colore.</translation>
-    </message>
-    <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
         <translation>Il testo di posizione non dice a chi tocca muovere: aggiungi uno spazio e X oppure O.</translation>
     </message>
@@ -250,18 +248,18 @@
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
         <translation>Impossibile leggere %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
-        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
         <translation>%1 è troppo lungo per contenere una partita.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>Da %1 non è arrivato nulla entro un secondo, quindi non è stata letta alcuna partita.</translation>
+        <translation>%1 non ha inviato nulla entro un secondo, quindi non è stata letta alcuna partita.</translation>
     </message>
     <message>
         <source>The text on the clipboard is too long for a game.</source>
@@ -354,8 +352,8 @@
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
-        <translation>Uso: %1 [opzioni] [file]</translation>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; as in --help (a file may be named, translated as there); &quot;[options]&quot; as Qt&apos;s own --help says it.</extracomment>
+        <translation>Utilizzo: %1 [opzioni] [file]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -370,17 +368,11 @@
         <translation>Opzioni sconosciute: %1.</translation>
     </message>
     <message>
-        <source>One file at most, not %1: %2.</source>
-        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
-        <translation>Al massimo un file, non %1: %2.</translation>
-    </message>
-    <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
         <translation>Othello (Reversi) contro il computer, a sei livelli.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
-        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
         <translation>Una partita da aprire: una trascrizione di mosse o un testo di posizione.</translation>
     </message>
     <message>
@@ -447,6 +439,55 @@
     <message>
         <source>okay</source>
         <translation>OK</translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+        <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+        <translation>
+            <numerusform>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %n casella prima del colore.</numerusform>
+            <numerusform>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %n caselle prima del colore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+        <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>
+            <numerusform>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %n casella e nessun colore.</numerusform>
+            <numerusform>Un testo di posizione ha 64 caselle seguite dal colore che muove; questo ha %n caselle e nessun colore.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
+        <translation>lo standard input</translation>
+    </message>
+    <message numerus="yes">
+        <source>One file at most, not %n: %1.</source>
+        <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+        <translation>
+            <numerusform>Al massimo un file, non %n: %1.</numerusform>
+            <numerusform>Al massimo un file, non %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of the file argument in --help&apos;s list of arguments.</extracomment>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <extracomment>The file argument in --help&apos;s usage line; the brackets say it may be left out.</extracomment>
+        <translation>[file]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list, such as the cells a move flipped (&quot;d3, e4&quot;), or a cell and what is on it (&quot;empty, legal move&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences said one after the other (&quot;Back to move 3. Your move.&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>
