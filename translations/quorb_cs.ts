@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>Počítač bere bílé</translation>
+        <translation>Počítač hraje za bílé</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
-        <translation>Ukončit rozestavení; počítač začíná s bílými</translation>
+        <translation>Ukončit rozestavení; počítač začne za bílé</translation>
     </message>
     <message>
         <source>Black m</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>Počítač bere černé</translation>
+        <translation>Počítač hraje za černé</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
-        <translation>Ukončit rozestavení; počítač začíná s černými</translation>
+        <translation>Ukončit rozestavení; počítač začne za černé</translation>
     </message>
     <message>
         <source>First position</source>

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>You have no legal move: let the computer move again</source>
-        <translation>Non hai mosse valide: il computer muove di nuovo</translation>
+        <translation>Non hai mosse valide: lascia muovere di nuovo il computer</translation>
     </message>
     <message>
         <source>TakeBack</source>
@@ -336,7 +336,7 @@
     </message>
     <message>
         <source>The computer passed.</source>
-        <translation>Il computer ha passato.</translation>
+        <translation>Il computer ha passato il turno.</translation>
     </message>
     <message>
         <source>Board</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Back to move %1.</source>
-        <translation>Indietro alla mossa %1.</translation>
+        <translation>Indietro fino alla mossa %1.</translation>
     </message>
     <message>
         <source>This is the last position.</source>

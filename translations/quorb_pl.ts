@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>Naprzód do ruchu %1.</translation>
+        <translation>Przejście do ruchu %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>

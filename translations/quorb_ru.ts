@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>Компьютер сходил на %1.</translation>
+        <translation>Компьютер сделал ход %1.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>
-        <translation>Компьютер сходил на %1 и перевернул %2.</translation>
+        <translation>Компьютер сделал ход %1 и перевернул %2.</translation>
     </message>
     <message>
         <source>You win %1 to %2.</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Back to move %1.</source>
-        <translation>Назад к ходу %1.</translation>
+        <translation>Возврат к ходу %1.</translation>
     </message>
     <message>
         <source>This is the last position.</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>Вперёд к ходу %1.</translation>
+        <translation>Переход к ходу %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>

@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>The text on the clipboard is too long for a game.</source>
-        <translation>Texten i urklipp är för lång för ett parti.</translation>
+        <translation>Texten i urklippet är för lång för ett parti.</translation>
     </message>
     <message>
         <source>A transcript of moves is needed, not a board text.</source>

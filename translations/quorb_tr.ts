@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>Bilgisayar beyazı alır</translation>
+        <translation>Bilgisayar beyazla oynar</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>Bilgisayar siyahı alır</translation>
+        <translation>Bilgisayar siyahla oynar</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>

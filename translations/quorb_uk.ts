@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>Комп’ютер походив на %1.</translation>
+        <translation>Комп’ютер зробив хід %1.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>
-        <translation>Комп’ютер походив на %1 і перевернув %2.</translation>
+        <translation>Комп’ютер зробив хід %1 і перевернув %2.</translation>
     </message>
     <message>
         <source>You win %1 to %2.</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Back to move %1.</source>
-        <translation>Назад до ходу %1.</translation>
+        <translation>Повернення до ходу %1.</translation>
     </message>
     <message>
         <source>This is the last position.</source>
@@ -421,7 +421,7 @@
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>Уперед до ходу %1.</translation>
+        <translation>Перехід до ходу %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>
