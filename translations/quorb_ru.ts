@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
-        <translation>Отелло (реверси) против компьютера, шесть уровней сложности.</translation>
+        <translation>Отелло (Реверси) против компьютера, шесть уровней сложности.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>

@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
-        <translation>Отелло (реверсі) проти комп’ютера, шість рівнів складності.</translation>
+        <translation>Отелло (Реверсі) проти комп’ютера, шість рівнів складності.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
