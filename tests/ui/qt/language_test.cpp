@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "game/messages.h"
 #include "ui/commands.h"
+#include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/texts.h"
 
@@ -455,6 +456,13 @@ TEST_P(RightToLeft, MirrorsTheTextsAndKeepsTheBoard) {
     EXPECT_EQ(shownPicture(screen, 4, 4), 1); // d4, light
     EXPECT_EQ(shownPicture(screen, 5, 4), 2); // e4, dark
     EXPECT_EQ(shownPicture(screen, 1, 1), 0);
+    // The arrow keys move on the board as it lies: Right is towards h.
+    auto* board = again.findChild<BoardCursor*>();
+    ASSERT_TRUE(board);
+    board->setFocus();
+    const int column = board->cursorX();
+    QTest::keyClick(board, column < 8 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(board->cursorX(), column < 8 ? column + 1 : column - 1);
     // A press on d3 plays d3.
     pressCell(4, 3);
     EXPECT_NE(st().board[cellIndex(4, 3)], 0);
