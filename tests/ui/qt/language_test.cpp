@@ -45,6 +45,12 @@ TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
     }
 }
 
+TEST(Languages, TenMoreEuropeanLanguagesAreBuiltIn) {
+    for (const char* language : {"cs", "it", "nl", "pl", "pt", "pt_BR", "ru", "sv", "tr", "uk"}) {
+        EXPECT_TRUE(shippedLanguages().contains(language)) << language;
+    }
+}
+
 // The pseudo-languages the build makes from the code's texts: accented and
 // longer, and written from right to left.
 const QStringList kPseudo = {"en_XA", "ar_XB"};
@@ -141,6 +147,11 @@ TEST(Languages, FollowTheDesktopLocale) {
         // Finnish is a language the game does not ship.
         {{"LANG=C.UTF-8", "LANGUAGE=fi:es"}, "es|Nueva partida"},
         {{"LANG=fi_FI.UTF-8"}, "|New game"},
+        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "nl|Nieuw spel"},
+        {{"LANG=pt_BR.UTF-8"}, "pt_BR|Novo jogo"},
+        {{"LANG=pt_PT.UTF-8"}, "pt|Novo jogo"},
+        {{"LANG=ru_RU.UTF-8"}, "ru|Новая игра"},
+        {{"LANG=C.UTF-8", "LANGUAGE=uk_UA"}, "uk|Нова гра"},
     };
     for (const LocaleCase& c : cases) {
         QProcessEnvironment env;
