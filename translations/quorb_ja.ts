@@ -6,7 +6,7 @@
     <message>
         <source>quorb:</source>
         <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
-        <translation>quorb：</translation>
+        <translation>quorb</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -19,7 +19,7 @@
     <message>
         <source>you:</source>
         <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
-        <translation>あなた：</translation>
+        <translation>自分</translation>
     </message>
     <message>
         <source>Your discs: %1</source>
