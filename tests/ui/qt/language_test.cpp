@@ -37,6 +37,22 @@ TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
     }
 }
 
+// The desktop entry and the metainfo are translated into the languages the
+// window speaks, no more and no fewer.
+TEST(Languages, TheDesktopTextsSpeakTheLanguagesOfTheWindow) {
+    QFile linguas(QUORB_SOURCE_DIR "/po/LINGUAS");
+    ASSERT_TRUE(linguas.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(linguas.readAll()).split('\n')) {
+        const QString language = line.section('#', 0, 0).trimmed();
+        if (!language.isEmpty()) listed << language;
+    }
+    listed.sort();
+    QStringList shipped = shippedLanguages();
+    shipped.sort();
+    EXPECT_EQ(listed, shipped);
+}
+
 // Every language built in, as test parameters.
 std::vector<std::string> shipped() {
     std::vector<std::string> languages;
@@ -87,7 +103,11 @@ TEST(Languages, FollowTheDesktopLocale) {
         {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "es|Nueva partida"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
         {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "es|Nueva partida"},
-        {{"LANG=ja_JP.UTF-8"}, "|New game"},
+        {{"LANG=ja_JP.UTF-8"}, "ja|新しいゲーム"},
+        {{"LANG=zh_TW.UTF-8"}, "zh_TW|新遊戲"},
+        {{"LANG=C.UTF-8", "LANGUAGE=zh_CN"}, "zh_CN|新游戏"},
+        {{"LANG=he_IL.UTF-8"}, "he|משחק חדש"},
+        {{"LANG=fi_FI.UTF-8"}, "|New game"},
     };
     for (const LocaleCase& c : cases) {
         QProcessEnvironment env;
