@@ -52,7 +52,9 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
     using messages::Message;
     using messages::MessageId;
     const bool standardinput = path == "-";
-    const std::string name = standardinput ? "standard input" : path;
+    // In the window's language, as any other text of the game.
+    const messages::MessageArg name =
+        standardinput ? messages::MessageArg(MessageId::kStandardInput) : path;
     struct stat info {};
     // Standard input is shared with whoever started us: read as it is.
     const int fd = standardinput ? STDIN_FILENO : openNonBlocking(path.c_str(), info);

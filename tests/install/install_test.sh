@@ -63,7 +63,7 @@ while read -r lang; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$lang\]=" "$entry" || fail "$lang: no $key in the entry"
     done
-done <"$source/po/LINGUAS"
+done < <(cd "$source/po" && ls -- *.po | sed 's/\.po$//')
 
 # With a home page and a screenshot, as a build for a site would name them:
 # valid, and the caption translated too.
@@ -74,7 +74,7 @@ report=$(appstreamcli validate --no-net "$work/site.metainfo.xml" 2>&1) || fail 
 grep -q '<url type="homepage">https://quorb.test/</url>' "$work/site.metainfo.xml" || fail "no home page"
 while read -r lang; do
     grep -q "<caption xml:lang=\"$lang\">" "$work/site.metainfo.xml" || fail "$lang: no caption"
-done <"$source/po/LINGUAS"
+done < <(cd "$source/po" && ls -- *.po | sed 's/\.po$//')
 
 for page in "$prefix"/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \

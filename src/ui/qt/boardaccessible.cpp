@@ -31,10 +31,10 @@ QString cellDescription(const Game& game, int x, int y) {
     } else {
         text = QCoreApplication::translate("Quorb", "empty");
     }
-    if (game.legalshown(x, y))
-        text += QString(", ") + QCoreApplication::translate("Quorb", "legal move");
-    if (game.hintshown(x, y)) text += QString(", ") + QCoreApplication::translate("Quorb", "hint");
-    return text;
+    QStringList parts{text};
+    if (game.legalshown(x, y)) parts << QCoreApplication::translate("Quorb", "legal move");
+    if (game.hintshown(x, y)) parts << QCoreApplication::translate("Quorb", "hint");
+    return joinedList(parts);
 }
 
 QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
@@ -45,7 +45,7 @@ QString turnDescription(const Quorb::TurnNote& turn, const QString& result) {
     } else if (turn.passed) {
         text = QCoreApplication::translate("Quorb", "The computer passed.");
     }
-    if (!result.isEmpty()) text = text.isEmpty() ? result : text + ' ' + result;
+    if (!result.isEmpty()) text = text.isEmpty() ? result : joinedSentences({text, result});
     return text;
 }
 

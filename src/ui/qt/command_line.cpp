@@ -58,7 +58,8 @@ QString inDesktopLanguage(const QStringList& arguments, const QString& program,
 
 // A usage error: what is wrong, the usage line and where to read more.
 QString usageErrorText(const QString& program, const QString& what) {
-    //: %1 is the program's name; "[file]" stays as it is.
+    //: %1 is the program's name; "[file]" as in --help (a file may be named,
+    //: translated as there); "[options]" as Qt's own --help says it.
     const QString usage = translated(QT_TRANSLATE_NOOP("Quorb", "Usage: %1 [options] [file]"));
     const QString more =
         translated(QT_TRANSLATE_NOOP("Quorb", "Try '%1 --help' for more information."));
@@ -72,15 +73,17 @@ QString unknownOptionsText(const QString& program, const QStringList& unknown) {
         unknown.size() == 1
             ? translated(QT_TRANSLATE_NOOP("Quorb", "Unknown option '%1'.")).arg(unknown.first())
             : translated(QT_TRANSLATE_NOOP("Quorb", "Unknown options: %1."))
-                  .arg(unknown.join(", "));
+                  .arg(joinedList(unknown));
     return usageErrorText(program, what);
 }
 
 // The usage error for more than one file.
 QString filesText(const QString& program, const QStringList& files) {
-    //: %1 is how many files were named, %2 their names.
-    const QString what = translated(QT_TRANSLATE_NOOP("Quorb", "One file at most, not %1: %2."))
-                             .arg(QString::number(files.size()), files.join(", "));
+    //: %n is how many files were named (two or more), %1 their names.
+    const QString what =
+        translatedCount(QT_TRANSLATE_N_NOOP("Quorb", "One file at most, not %n: %1."),
+                        static_cast<int>(files.size()))
+            .arg(joinedList(files));
     return usageErrorText(program, what);
 }
 
@@ -99,11 +102,12 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addOption(helpOption());
     parser.addOption(versionOption());
-    //: The positional argument of --help; "file" and "[file]" stay as they are.
     parser.addPositionalArgument(
-        "file",
+        //: The name of the file argument in --help's list of arguments.
+        translated(QT_TRANSLATE_NOOP("Quorb", "file")),
         translated(QT_TRANSLATE_NOOP("Quorb", "A game to open: a transcript or a board text.")),
-        "[file]");
+        //: The file argument in --help's usage line; the brackets say it may be left out.
+        translated(QT_TRANSLATE_NOOP("Quorb", "[file]")));
 }
 
 CommandLineAnswer answerCommandLine(const QStringList& arguments) {

@@ -11,6 +11,7 @@
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/statusline.h"
+#include "ui/qt/texts.h"
 
 namespace quorb {
 
@@ -30,7 +31,7 @@ QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips) {
         QStringList flipped;
         for (int c : flips) flipped << cellText(c);
         return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
-            .arg(cellText(turn.cell), flipped.join(", "));
+            .arg(cellText(turn.cell), joinedList(flipped));
     }
     return turn.passed ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
 }
@@ -126,7 +127,7 @@ void Narrator::flush() {
     if (form.lblover->accessibleName() != result) form.lblover->setAccessibleName(result);
     pending.removeAll(QString());
     if (pending.isEmpty()) return;
-    line->announce(pending.join(' '));
+    line->announce(joinedSentences(pending));
     pending.clear();
 }
 

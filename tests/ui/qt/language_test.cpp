@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <set>
+#include <span>
 
 #include "fixture.h"
 #include "game/messages.h"
@@ -38,14 +39,11 @@ TEST(Languages, GermanFrenchAndSpanishAreBuiltIn) {
 }
 
 // The desktop entry and the metainfo are translated into the languages the
-// window speaks, no more and no fewer.
+// window speaks, no more and no fewer: each language is its two files.
 TEST(Languages, TheDesktopTextsSpeakTheLanguagesOfTheWindow) {
-    QFile linguas(QUORB_SOURCE_DIR "/po/LINGUAS");
-    ASSERT_TRUE(linguas.open(QIODevice::ReadOnly | QIODevice::Text));
     QStringList listed;
-    for (const QString& line : QString::fromUtf8(linguas.readAll()).split('\n')) {
-        const QString language = line.section('#', 0, 0).trimmed();
-        if (!language.isEmpty()) listed << language;
+    for (const QString& po : QDir(QUORB_SOURCE_DIR "/po").entryList({"*.po"}, QDir::Files)) {
+        listed << po.chopped(3);
     }
     listed.sort();
     QStringList shipped = shippedLanguages();
@@ -250,20 +248,31 @@ TEST_P(LanguageTest, GameMessagesAreTranslatedWithTheirArguments) {
         {MessageId::kIllegal, {"2", "f5", MessageId::kLight}},
         {MessageId::kAfterEnd, {"10", "a1"}},
         {MessageId::kBoardLength, {"5"}},
+        {MessageId::kBoardLength, {"1"}},
+        {MessageId::kBoardLength, {"22"}},
         {MessageId::kBoardLengthNoSide, {"63"}},
+        {MessageId::kBoardLengthNoSide, {"1"}},
         {MessageId::kBoardNoSide, {}},
         {MessageId::kBoardCell, {"h8", "0"}},
         {MessageId::kBoardSide, {"W"}},
         {MessageId::kCannotRead, {"/tmp/a: b.txt", "No such file or directory"}},
         {MessageId::kTooLong, {"/tmp/big game"}},
         {MessageId::kNothingCame, {"/tmp/fifo"}},
+        {MessageId::kNothingCame, {MessageId::kStandardInput}},
+        {MessageId::kCannotRead, {MessageId::kStandardInput, "Broken pipe"}},
         {MessageId::kPasteTooLong, {}},
         {MessageId::kNotTranscript, {}},
     };
     for (const Message& c : cases) {
         const std::string english = messages::english(c);
         QString expected = translated(text(c.id));
-        for (const MessageArg& a : c.args) {
+        auto first = c.args.begin();
+        // A count picks the plural form.
+        if (counted(c.id)) {
+            expected = QCoreApplication::translate(kTextContext, text(c.id), nullptr,
+                                                   std::stoi(std::get<std::string>(*first++)));
+        }
+        for (const MessageArg& a : std::span(first, c.args.end())) {
             const auto* named = std::get_if<MessageId>(&a);
             expected = expected.arg(translated(named ? text(*named) : std::get<std::string>(a)));
         }
