@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
@@ -226,16 +234,6 @@
         <translation>سفید (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
-        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
-        <translation>متن صفحه 64 خانه دارد و سپس طرفی که نوبت اوست؛ این متن پیش از طرف %1 خانه دارد.</translation>
-    </message>
-    <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
-        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
-        <translation>متن صفحه 64 خانه دارد و سپس طرفی که نوبت اوست؛ این متن %1 خانه دارد و طرفی ندارد.</translation>
-    </message>
-    <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
         <translation>متن صفحه نمی‌گوید نوبت کیست: یک فاصله و X یا O بیفزایید.</translation>
     </message>
@@ -250,12 +248,12 @@
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
         <translation>نمی‌توان %1 را خواند: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
-        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
         <translation>%1 برای یک بازی بیش از حد طولانی است.</translation>
     </message>
     <message>
@@ -354,8 +352,8 @@
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
-        <translation>طرز استفاده: %1 [گزینه‌ها] [file]</translation>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; as in --help (a file may be named, translated as there); &quot;[options]&quot; as Qt&apos;s own --help says it.</extracomment>
+        <translation>طرز استفاده: %1 [گزینه‌ها] [پرونده]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -370,17 +368,11 @@
         <translation>گزینه‌های ناشناخته: %1.</translation>
     </message>
     <message>
-        <source>One file at most, not %1: %2.</source>
-        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
-        <translation>حداکثر یک پرونده، نه %1: %2.</translation>
-    </message>
-    <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
         <translation>اتللو (ریورسی) در برابر رایانه، در شش سطح.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
-        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
         <translation>بازی‌ای برای باز کردن: فهرست حرکت‌ها یا متن صفحه.</translation>
     </message>
     <message>
@@ -447,6 +439,52 @@
     <message>
         <source>okay</source>
         <translation>تأیید</translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+        <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+        <translation>
+            <numerusform>متن صفحه 64 خانه دارد و سپس طرفی که نوبت اوست؛ این متن پیش از طرف %n خانه دارد.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+        <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>
+            <numerusform>متن صفحه 64 خانه دارد و سپس طرفی که نوبت اوست؛ این متن %n خانه دارد و طرفی ندارد.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
+        <translation>ورودی استاندارد</translation>
+    </message>
+    <message numerus="yes">
+        <source>One file at most, not %n: %1.</source>
+        <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+        <translation>
+            <numerusform>حداکثر یک پرونده، نه %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of the file argument in --help&apos;s list of arguments.</extracomment>
+        <translation>پرونده</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <extracomment>The file argument in --help&apos;s usage line; the brackets say it may be left out.</extracomment>
+        <translation>[پرونده]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list, such as the cells a move flipped (&quot;d3, e4&quot;), or a cell and what is on it (&quot;empty, legal move&quot;).</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences said one after the other (&quot;Back to move 3. Your move.&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

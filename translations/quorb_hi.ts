@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
@@ -226,16 +234,6 @@
         <translation>सफ़ेद (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
-        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
-        <translation>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें पक्ष से पहले %1 खाने हैं।</translation>
-    </message>
-    <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
-        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
-        <translation>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें %1 खाने हैं और कोई पक्ष नहीं है।</translation>
-    </message>
-    <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
         <translation>बोर्ड पाठ यह नहीं बताता कि चाल किसकी है: एक रिक्त स्थान और X या O जोड़ें।</translation>
     </message>
@@ -250,12 +248,12 @@
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
         <translation>%1 को पढ़ा नहीं जा सका: %2।</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
-        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
         <translation>%1 किसी खेल के लिए बहुत लंबा है।</translation>
     </message>
     <message>
@@ -354,8 +352,8 @@
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
-        <translation>उपयोग: %1 [विकल्प] [file]</translation>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; as in --help (a file may be named, translated as there); &quot;[options]&quot; as Qt&apos;s own --help says it.</extracomment>
+        <translation>उपयोग: %1 [विकल्प] [फ़ाइल]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -370,17 +368,11 @@
         <translation>अज्ञात विकल्प: %1।</translation>
     </message>
     <message>
-        <source>One file at most, not %1: %2.</source>
-        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
-        <translation>अधिकतम एक फ़ाइल, %1 नहीं: %2।</translation>
-    </message>
-    <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
         <translation>कंप्यूटर के विरुद्ध ओथेलो (रिवर्सी), छह स्तरों पर।</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
-        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
         <translation>खोलने के लिए खेल: चालों का अभिलेख या बोर्ड पाठ।</translation>
     </message>
     <message>
@@ -447,6 +439,55 @@
     <message>
         <source>okay</source>
         <translation>ठीक है</translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+        <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+        <translation>
+            <numerusform>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें पक्ष से पहले %n खाना है।</numerusform>
+            <numerusform>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें पक्ष से पहले %n खाने हैं।</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+        <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>
+            <numerusform>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें %n खाना है और कोई पक्ष नहीं है।</numerusform>
+            <numerusform>बोर्ड पाठ में 64 खाने और फिर चाल वाला पक्ष होता है; इसमें %n खाने हैं और कोई पक्ष नहीं है।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
+        <translation>मानक इनपुट</translation>
+    </message>
+    <message numerus="yes">
+        <source>One file at most, not %n: %1.</source>
+        <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+        <translation>
+            <numerusform>अधिकतम एक फ़ाइल, %n नहीं: %1।</numerusform>
+            <numerusform>अधिकतम एक फ़ाइल, %n नहीं: %1।</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of the file argument in --help&apos;s list of arguments.</extracomment>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <extracomment>The file argument in --help&apos;s usage line; the brackets say it may be left out.</extracomment>
+        <translation>[फ़ाइल]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list, such as the cells a move flipped (&quot;d3, e4&quot;), or a cell and what is on it (&quot;empty, legal move&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences said one after the other (&quot;Back to move 3. Your move.&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

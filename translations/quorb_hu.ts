@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
@@ -226,16 +234,6 @@
         <translation>fehér (O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
-        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
-        <translation>Az állásleírás 64 mezőből, majd a lépésre következő félből áll; ebben %1 mező van a fél előtt.</translation>
-    </message>
-    <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
-        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
-        <translation>Az állásleírás 64 mezőből, majd a lépésre következő félből áll; ebben %1 mező van, és nincs fél.</translation>
-    </message>
-    <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
         <translation>Az állásleírásból nem derül ki, ki lép: írj a végére egy szóközt és X-et vagy O-t.</translation>
     </message>
@@ -250,12 +248,12 @@
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
         <translation>%1 nem olvasható: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
-        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
         <translation>%1 túl hosszú ahhoz, hogy játszma legyen.</translation>
     </message>
     <message>
@@ -354,8 +352,8 @@
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
-        <translation>Használat: %1 [kapcsolók] [file]</translation>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; as in --help (a file may be named, translated as there); &quot;[options]&quot; as Qt&apos;s own --help says it.</extracomment>
+        <translation>Használat: %1 [kapcsolók] [fájl]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -370,17 +368,11 @@
         <translation>Ismeretlen kapcsolók: %1.</translation>
     </message>
     <message>
-        <source>One file at most, not %1: %2.</source>
-        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
-        <translation>Legfeljebb egy fájl adható meg, nem %1: %2.</translation>
-    </message>
-    <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
         <translation>Othello (reversi) a gép ellen, hat szinten.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
-        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
         <translation>Megnyitandó játszma: lépéssor vagy állásleírás.</translation>
     </message>
     <message>
@@ -447,6 +439,52 @@
     <message>
         <source>okay</source>
         <translation>Rendben</translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+        <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+        <translation>
+            <numerusform>Az állásleírás 64 mezőből, majd a lépésre következő félből áll; ebben %n mező van a fél előtt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+        <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>
+            <numerusform>Az állásleírás 64 mezőből, majd a lépésre következő félből áll; ebben %n mező van, és nincs fél.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
+        <translation>szabványos bemenet</translation>
+    </message>
+    <message numerus="yes">
+        <source>One file at most, not %n: %1.</source>
+        <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+        <translation>
+            <numerusform>Legfeljebb egy fájl adható meg, nem %n: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of the file argument in --help&apos;s list of arguments.</extracomment>
+        <translation>fájl</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <extracomment>The file argument in --help&apos;s usage line; the brackets say it may be left out.</extracomment>
+        <translation>[fájl]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list, such as the cells a move flipped (&quot;d3, e4&quot;), or a cell and what is on it (&quot;empty, legal move&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences said one after the other (&quot;Back to move 3. Your move.&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

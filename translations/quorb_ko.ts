@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, &quot;LTR&quot; otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Quorb</name>
     <message>
         <source>quorb:</source>
@@ -226,16 +234,6 @@
         <translation>백(O)</translation>
     </message>
     <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells before the side.</source>
-        <extracomment>%1 is how many cells the text has before the side to move.</extracomment>
-        <translation>판 텍스트는 64칸 다음에 둘 차례가 옵니다. 이 텍스트는 둘 차례 앞에 %1칸이 있습니다.</translation>
-    </message>
-    <message>
-        <source>A board text has 64 cells and then the side to move; this one has %1 cells and no side.</source>
-        <extracomment>%1 is how many cells the text has; the side to move is missing.</extracomment>
-        <translation>판 텍스트는 64칸 다음에 둘 차례가 옵니다. 이 텍스트는 %1칸이고 둘 차례가 없습니다.</translation>
-    </message>
-    <message>
         <source>The board text does not say whose move it is: add a space and X or O.</source>
         <translation>판 텍스트에 둘 차례가 없습니다. 빈칸 하나와 X 또는 O를 덧붙이십시오.</translation>
     </message>
@@ -250,12 +248,12 @@
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
-        <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
         <translation>%1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
-        <extracomment>%1 is a file&apos;s path.</extracomment>
+        <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
         <translation>%1은(는) 대국이라기에는 너무 깁니다.</translation>
     </message>
     <message>
@@ -354,8 +352,8 @@
     </message>
     <message>
         <source>Usage: %1 [options] [file]</source>
-        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; stays as it is.</extracomment>
-        <translation>사용법: %1 [옵션] [file]</translation>
+        <extracomment>%1 is the program&apos;s name; &quot;[file]&quot; as in --help (a file may be named, translated as there); &quot;[options]&quot; as Qt&apos;s own --help says it.</extracomment>
+        <translation>사용법: %1 [옵션] [파일]</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -370,17 +368,11 @@
         <translation>알 수 없는 옵션입니다: %1.</translation>
     </message>
     <message>
-        <source>One file at most, not %1: %2.</source>
-        <extracomment>%1 is how many files were named, %2 their names.</extracomment>
-        <translation>파일은 하나까지만 지정할 수 있습니다. 지정한 파일 %1개: %2.</translation>
-    </message>
-    <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
         <translation>컴퓨터와 두는 오델로(리버시), 여섯 단계.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
-        <extracomment>The positional argument of --help; &quot;file&quot; and &quot;[file]&quot; stay as they are.</extracomment>
         <translation>열 대국: 기보 또는 판 텍스트.</translation>
     </message>
     <message>
@@ -447,6 +439,52 @@
     <message>
         <source>okay</source>
         <translation>확인</translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells before the side.</source>
+        <extracomment>%n is how many cells the text has before the side to move.</extracomment>
+        <translation>
+            <numerusform>판 텍스트는 64칸 다음에 둘 차례가 옵니다. 이 텍스트는 둘 차례 앞에 %n칸이 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A board text has 64 cells and then the side to move; this one has %n cells and no side.</source>
+        <extracomment>%n is how many cells the text has; the side to move is missing.</extracomment>
+        <translation>
+            <numerusform>판 텍스트는 64칸 다음에 둘 차례가 옵니다. 이 텍스트는 %n칸이고 둘 차례가 없습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
+        <translation>표준 입력</translation>
+    </message>
+    <message numerus="yes">
+        <source>One file at most, not %n: %1.</source>
+        <extracomment>%n is how many files were named (two or more), %1 their names.</extracomment>
+        <translation>
+            <numerusform>파일은 하나까지만 지정할 수 있습니다. 지정한 파일 %n개: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>file</source>
+        <extracomment>The name of the file argument in --help&apos;s list of arguments.</extracomment>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <extracomment>The file argument in --help&apos;s usage line; the brackets say it may be left out.</extracomment>
+        <translation>[파일]</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins two items of a list, such as the cells a move flipped (&quot;d3, e4&quot;), or a cell and what is on it (&quot;empty, legal move&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Joins two sentences said one after the other (&quot;Back to move 3. Your move.&quot;).</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>
