@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>TakeBack</source>
-        <translation>Batalkan langkah</translation>
+        <translation>Urungkan</translation>
     </message>
     <message>
         <source>Take back</source>
-        <translation>Batalkan langkah</translation>
+        <translation>Urungkan</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>Maju</translation>
+        <translation>Ulangi</translation>
     </message>
     <message>
         <source>Step forward one move</source>

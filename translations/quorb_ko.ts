@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>TakeBack</source>
-        <translation>무르기</translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Take back</source>
-        <translation>무르기</translation>
+        <translation>실행 취소</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>다시 두기</translation>
+        <translation>다시 실행</translation>
     </message>
     <message>
         <source>Step forward one move</source>

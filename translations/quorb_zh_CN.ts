@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>TakeBack</source>
-        <translation>悔棋</translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Take back</source>
-        <translation>悔棋</translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>前进</translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Step forward one move</source>
