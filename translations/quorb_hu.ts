@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>A gép a fehér</translation>
+        <translation>A gép fehérrel játszik</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>A gép a fekete</translation>
+        <translation>A gép feketével játszik</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
@@ -259,7 +259,7 @@
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>Egy másodpercen belül semmi sem érkezett innen: %1, így nem lett beolvasva játszma.</translation>
+        <translation>Egy másodpercen belül semmi sem érkezett innen: %1, így nincs beolvasott játszma.</translation>
     </message>
     <message>
         <source>The text on the clipboard is too long for a game.</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
-        <translation>Nincs szabályos lépésed: passzolj ezzel: %1.</translation>
+        <translation>Nincs szabályos lépésed: passzolj a(z) %1 megnyomásával.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>by the Quorb team</source>
-        <translation>a Quorb csapata</translation>
+        <translation>a Quorb csapatától</translation>
     </message>
     <message>
         <source>version %1         06.2002</source>
