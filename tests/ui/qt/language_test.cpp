@@ -339,9 +339,10 @@ void PrintTo(const Typography& t, std::ostream* out) {
     *out << t.language;
 }
 
-// One apostrophe and one kind of quotation mark per language, and in French
-// one kind of no-break space, the narrow one, wherever French puts a space
-// before : ; ! ? and inside guillemets.
+// One apostrophe and one kind of quotation mark per language (of the Latin
+// ones, the guillemets and the corner brackets), and in French one kind of
+// no-break space, the narrow one, wherever French puts a space before : ; ! ?
+// and inside guillemets.
 class Typeset : public ::testing::TestWithParam<Typography> {};
 
 TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
@@ -349,7 +350,7 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     const QStringList texts = translationsOf(t.language);
     ASSERT_GT(texts.size(), 90) << "catalogue or po file not read";
     const QString quotes = QString::fromUtf8(t.quotes);
-    static const QString foreign = QString::fromUtf8("\u201e\u201c\u00ab\u00bb");
+    static const QString foreign = QString::fromUtf8("\u201e\u201c\u201d\u00ab\u00bb\u300c\u300d");
     for (const QString& text : texts) {
         const std::string shown = text.toStdString();
         EXPECT_FALSE(text.contains('\'')) << "typewriter apostrophe in: " << shown;
@@ -378,11 +379,16 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Typeset,
-                         ::testing::Values(Typography{"de", "\u201e\u201c"},
-                                           Typography{"es", "\u00ab\u00bb"},
-                                           Typography{"fr", "\u00ab\u00bb"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, Typeset,
+    ::testing::Values(Typography{"de", "\u201e\u201c"}, Typography{"es", "\u00ab\u00bb"},
+                      Typography{"fr", "\u00ab\u00bb"}, Typography{"ar", "\u00ab\u00bb"},
+                      Typography{"fa", "\u00ab\u00bb"}, Typography{"he", "\u201e\u201d"},
+                      Typography{"hi", "\u201c\u201d"}, Typography{"hu", "\u201e\u201d"},
+                      Typography{"id", "\u201c\u201d"}, Typography{"ja", "\u300c\u300d"},
+                      Typography{"ko", "\u201c\u201d"}, Typography{"zh_CN", "\u201c\u201d"},
+                      Typography{"zh_TW", "\u300c\u300d"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 // Every message and result the game makes is listed for translation.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
