@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>you win    </source>
-        <translation>내가 승리</translation>
+        <translation>나의 승리</translation>
     </message>
     <message>
         <source>it&apos;s a draw</source>
