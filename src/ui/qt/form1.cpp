@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QtMath>
 #include <cmath>
 #include <map>
@@ -29,6 +30,7 @@
 #include "ui/qt/menukeys.h"
 #include "ui/qt/narrator.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/placing.h"
 #include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
 
@@ -36,9 +38,45 @@ namespace quorb {
 
 namespace {
 
-// A label's width follows its text; its height stays.
-void fitWidth(QLabel* l) {
-    l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
+// The step buttons, a row of their own inside the button row: from right to
+// left the row is mirrored, but they keep their order and pictures, as on a
+// media player, so |< is the first position wherever the row reads from.
+bool isStepButton(Control c) {
+    return c == Control::startposition || c == Control::Back || c == Control::mforw ||
+           c == Control::endposition;
+}
+
+// A step button's caption is drawn left to right whatever the window's
+// direction: a painter follows the application's direction, not the
+// button's, and would mirror |< into >|.
+class StepButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.direction = Qt::LeftToRight;
+        p.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+QRect lookRect(const Look& look) {
+    return {look.x, look.y, look.width, look.height};
+}
+
+// From the left edge of the first step button to the right edge of the last.
+std::pair<int, int> stepRow() {
+    int left = TForm1::kClientWidth, right = 0;
+    for (const Command& c : commands()) {
+        if (!isStepButton(c.control)) continue;
+        left = std::min(left, c.look.x);
+        right = std::max(right, c.look.x + c.look.width);
+    }
+    return {left, right};
 }
 
 int floorDiv(int a, int b) {
@@ -172,15 +210,20 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
-QRect TForm1::geometryOf(const Look& look) {
-    return {look.x, look.y, look.width, look.height};
+QRect TForm1::geometryOf(const Command& command) {
+    const QRect ltr = lookRect(command.look);
+    if (!isStepButton(command.control)) return placed(ltr, kClientWidth);
+    // The row as one piece; each button where it is within the row.
+    const auto [left, right] = stepRow();
+    const QRect row = placed(QRect(left, 0, right - left, 1), kClientWidth);
+    return ltr.translated(row.x() - left, 0);
 }
 
 QLabel* TForm1::label(const Command& command) {
     auto* l = new QLabel(translated(command.caption), clientArea);
     l->setObjectName(controlName(command.control));
     l->setFont(lookFont(command.look));
-    l->setGeometry(geometryOf(command.look));
+    l->setGeometry(geometryOf(command));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -188,6 +231,8 @@ QLabel* TForm1::label(const Command& command) {
     l->setPalette(pal);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitWidth(l);
+    // Up to the board's top edge.
+    fitLine(l, std::max(command.look.height, cellTop(1) - command.look.y));
     return l;
 }
 
@@ -216,13 +261,17 @@ QPushButton* TForm1::button(const Command& command) {
                                                                 : Disc::none,
                             clientArea);
     } else {
-        b = new QPushButton(translated(command.caption), clientArea);
+        b = isStepButton(command.control)
+                ? new StepButton(translated(command.caption), clientArea)
+                : new QPushButton(translated(command.caption), clientArea);
         b->setFont(lookFont(look));
         // Enter presses the button that has the focus, as Space does.
         b->setAutoDefault(true);
     }
     b->setObjectName(controlName(command.control));
-    b->setGeometry(geometryOf(look));
+    b->setGeometry(geometryOf(command));
+    // Their pictures are arrows, never mirrored.
+    if (isStepButton(command.control)) b->setLayoutDirection(Qt::LeftToRight);
     // Tooltips are switched off for the whole window; the texts stay with
     // their buttons all the same.
     if (command.tip) b->setToolTip(translated(command.tip));
@@ -234,7 +283,7 @@ QPushButton* TForm1::button(const Command& command) {
 QProgressBar* TForm1::progressBar(const Command& command) {
     auto* bar = new QProgressBar(clientArea);
     bar->setObjectName(controlName(command.control));
-    bar->setGeometry(geometryOf(command.look));
+    bar->setGeometry(geometryOf(command));
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);

@@ -184,7 +184,7 @@ class TForm1 : public QMainWindow, public Window {
     QLabel* label(const Command& command);
     QProgressBar* progressBar(const Command& command);
     QPushButton* button(const Command& command);
-    static QRect geometryOf(const Look& look);
+    static QRect geometryOf(const Command& command);
     // The command's menu item or window-wide shortcut, wired to its handler.
     QAction* action(const Command& command);
     // Points the named members at the controls made from the tables.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/commands.h"
+#include "ui/qt/fonts.h"
 
 namespace quorb {
 
@@ -65,11 +66,19 @@ QString plainName(QString name) {
     return name;
 }
 
+QString& installed() {
+    static QString language;
+    return language;
+}
+
 // The window's direction is the catalogue's, with or without Qt's own
-// translations on the machine.
-void followDirection(QCoreApplication& app) {
-    if (qobject_cast<QGuiApplication*>(&app))
-        QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+// translations on the machine; the menus and dialogs take the language's
+// script face.
+void followLanguage(QCoreApplication& app) {
+    auto* gui = qobject_cast<QGuiApplication*>(&app);
+    if (!gui) return;
+    QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    useScriptFace(*gui);
 }
 
 } // namespace
@@ -127,6 +136,10 @@ QString joinedSentences(const QStringList& sentences) {
     return joined(kSentenceJoin, sentences);
 }
 
+QString installedLanguage() {
+    return installed();
+}
+
 bool rightToLeft() {
     // The game's catalogue decides, whatever Qt's own says.
     const auto& game = gameTranslator();
@@ -182,25 +195,26 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
     return {};
 }
 
-bool installTranslation(QCoreApplication& app, const QString& language) {
+bool installTranslation(QCoreApplication& app, const QString& language, const QString& folder) {
     for (auto* t : {&gameTranslator(), &qtTranslator()}) {
         if (*t) app.removeTranslator(t->get());
         t->reset();
     }
-    if (language.isEmpty()) {
-        followDirection(app);
+    installed().clear();
+    auto game = std::make_unique<QTranslator>();
+    if (language.isEmpty() || !game->load("quorb_" + language, folder)) {
+        followLanguage(app);
         return false;
     }
-    auto game = std::make_unique<QTranslator>();
-    if (!game->load("quorb_" + language, ":/i18n")) return false;
     app.installTranslator(game.get());
     gameTranslator() = std::move(game);
+    installed() = language;
     auto qt = std::make_unique<QTranslator>();
     if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(qt.get());
         qtTranslator() = std::move(qt);
     }
-    followDirection(app);
+    followLanguage(app);
     return true;
 }
 

@@ -30,6 +30,9 @@ QString translatedCount(const char* english, int count, const char* singular = n
 QString joinedList(const QStringList& items);
 QString joinedSentences(const QStringList& sentences);
 
+// The language installed ("de", "zh_CN", ...), or "" for English.
+QString installedLanguage();
+
 // Whether the installed language is written from right to left, as its
 // catalogue declares.
 bool rightToLeft();
@@ -60,7 +63,9 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
 // Installs the game's translation for `language` ("" installs none) and
 // returns whether one was installed. Qt's own texts (key names, message box
 // buttons) follow where Qt's translations are on the machine.
-bool installTranslation(QCoreApplication& app, const QString& language);
+// The catalogue is looked for in `folder`, the program's own by default.
+bool installTranslation(QCoreApplication& app, const QString& language,
+                        const QString& folder = QStringLiteral(":/i18n"));
 
 // The desktop's language, chosen and installed; the language or "".
 QString installDesktopLanguage(QCoreApplication& app);

@@ -4,14 +4,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <set>
@@ -20,6 +23,7 @@
 #include "fixture.h"
 #include "game/messages.h"
 #include "ui/commands.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/texts.h"
 
 namespace quorb::test {
@@ -51,10 +55,29 @@ TEST(Languages, TheDesktopTextsSpeakTheLanguagesOfTheWindow) {
     EXPECT_EQ(listed, shipped);
 }
 
-// Every language built in, as test parameters.
+// The pseudo-languages the build makes from the code's texts: accented and
+// longer, and written from right to left.
+const QStringList kPseudo = {"en_XA", "ar_XB"};
+
+bool isPseudo(const QString& language) {
+    return kPseudo.contains(language);
+}
+
+// Where a language's catalogue is compiled into, and its source.
+QString folderOf(const QString& language) {
+    return isPseudo(language) ? ":/pseudo" : ":/i18n";
+}
+QString catalogueSource(const QString& language) {
+    return QString(isPseudo(language) ? QUORB_PSEUDO_DIR "/quorb_%1.ts"
+                                      : QUORB_SOURCE_DIR "/translations/quorb_%1.ts")
+        .arg(language);
+}
+
+// Every language built in and the pseudo-languages, as test parameters: a
+// new catalogue is tested as soon as it is there.
 std::vector<std::string> shipped() {
     std::vector<std::string> languages;
-    for (const QString& l : shippedLanguages()) languages.push_back(l.toStdString());
+    for (const QString& l : shippedLanguages() + kPseudo) languages.push_back(l.toStdString());
     return languages;
 }
 
@@ -135,13 +158,34 @@ TEST(Languages, EveryWordTheGameShowsIsListedForTranslation) {
     for (const Menu& m : menus()) EXPECT_TRUE(listed.count(m.caption)) << m.caption;
 }
 
+// Every translation of a catalogue, each plural form on its own; the
+// direction's key left out.
+QStringList translationsOf(const QString& language, const QString& path) {
+    QStringList texts;
+    QFile ts(path);
+    if (!ts.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&ts);
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"message") numerus = xml.attributes().value("numerus") == u"yes";
+        if ((xml.name() == u"translation" && !numerus) || xml.name() == u"numerusform") {
+            const QString text = xml.readElementText();
+            if (text != "LTR" && text != "RTL") texts << text;
+        }
+    }
+    (void)language;
+    return texts;
+}
+
 // One test run per shipped language, and English restored after it.
 class LanguageTest : public WindowTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        ASSERT_TRUE(installTranslation(*QCoreApplication::instance(), language()));
-        ASSERT_TRUE(catalogue.load("quorb_" + language(), ":/i18n"));
+        ASSERT_TRUE(
+            installTranslation(*QCoreApplication::instance(), language(), folderOf(language())));
+        ASSERT_TRUE(catalogue.load("quorb_" + language(), folderOf(language())));
     }
     void TearDown() override {
         WindowTest::TearDown();
@@ -168,7 +212,7 @@ TEST_P(LanguageTest, EveryListedTextHasATranslation) {
     for (const char* english : gameTexts()) {
         EXPECT_FALSE(catalogue.translate(kTextContext, english).isEmpty()) << english;
     }
-    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(language()));
+    QFile ts(catalogueSource(language()));
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ts.readAll());
     EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "unfinished translations";
@@ -194,22 +238,47 @@ TEST_P(LanguageTest, WindowShowsTheTranslatedCaptions) {
     EXPECT_NE(AboutBox->OKButton->text(), "okay");
 }
 
+// Whether `first` ends before `second` starts in the reading direction,
+// with room to spare: left of it, or right of it from right to left.
+bool readsBefore(const QRect& first, const QRect& second) {
+    return QGuiApplication::isRightToLeft() ? second.right() + kSpare <= first.left()
+                                            : first.right() + kSpare <= second.left();
+}
+
+// The line of a label's text within the label's height: no accent, no
+// descender and no tall script cut off.
+void expectWholeLine(QLabel* l) {
+    EXPECT_LE(l->fontMetrics().height(), l->height()) << l->text().toStdString();
+    EXPECT_LE(l->fontMetrics().boundingRect(l->text()).height(), l->height())
+        << l->text().toStdString();
+}
+
 TEST_P(LanguageTest, EveryCaptionFitsItsPlace) {
     TForm1& w = open();
     // The count captions end before their counts.
-    EXPECT_LE(w.Label2->geometry().right() + kSpare, w.lblhdisc->x())
+    EXPECT_TRUE(readsBefore(w.Label2->geometry(), w.lblhdisc->geometry()))
         << w.Label2->text().toStdString();
-    EXPECT_LE(w.Label3->geometry().right() + kSpare, w.lblpdisc->x())
+    EXPECT_TRUE(readsBefore(w.Label3->geometry(), w.lblpdisc->geometry()))
         << w.Label3->text().toStdString();
+    for (QLabel* l : {w.Label2, w.Label3, w.lblhdisc, w.lblpdisc}) {
+        expectWholeLine(l);
+        // Above the board.
+        EXPECT_LE(l->geometry().bottom(), cellTop(1) - 1) << l->text().toStdString();
+    }
     for (QPushButton* b : {w.btnpass, w.white, w.black}) {
         EXPECT_LE(captionWidth(b) + 2 * kSpare, captionRoom(b)) << b->text().toStdString();
+        EXPECT_LE(b->fontMetrics().height(), b->height() - 2 * kSpare) << b->text().toStdString();
     }
-    // Every result ends within the window.
+    // Every result ends within the window, above the board.
+    const QRect window(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
     for (Result r : {Result::quorbWins, Result::youWin, Result::draw}) {
         const char* result = resulttext(r);
         w.showResult(r);
         EXPECT_EQ(w.lblover->text(), translated(result));
-        EXPECT_LE(w.lblover->geometry().right() + kSpare, TForm1::kClientWidth) << result;
+        EXPECT_TRUE(window.adjusted(kSpare, 0, -kSpare, 0).contains(w.lblover->geometry()))
+            << result;
+        expectWholeLine(w.lblover);
+        EXPECT_LE(w.lblover->geometry().bottom(), cellTop(1) - 1) << result;
     }
     // The menu bar keeps one row, so the board stays where it is.
     const QList<QAction*> entries = w.MainMenu1->actions();
@@ -218,16 +287,210 @@ TEST_P(LanguageTest, EveryCaptionFitsItsPlace) {
         EXPECT_EQ(at.top(), w.MainMenu1->actionGeometry(entries.first()).top())
             << entry->text().toStdString();
         EXPECT_LE(at.right(), w.MainMenu1->width());
+        EXPECT_GE(at.left(), 0);
     }
     EXPECT_EQ(w.client()->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
 
     // The About box's lines stay inside the bevels of their panel.
     TAboutBox& box = *AboutBox;
-    for (QLabel* l : {box.Version, box.Credit}) {
-        EXPECT_LE(l->geometry().right() + kSpare, box.Panel1->width() - 2)
-            << l->text().toStdString();
+    const QRect inside = box.Panel1->rect().adjusted(2 + kSpare, 2, -2 - kSpare, -2);
+    for (QLabel* l : {box.Version, box.Credit, static_cast<QLabel*>(box.Comments)}) {
+        EXPECT_TRUE(inside.contains(l->geometry())) << l->text().toStdString();
+        expectWholeLine(l);
     }
     EXPECT_LE(captionWidth(box.OKButton) + 2 * kSpare, captionRoom(box.OKButton));
+}
+
+// What the reader sees of a text in a font: every glyph from a face the
+// package names (no fallback to whatever else the machine has), none of them
+// the missing-glyph box. The faces come from the font files themselves, so
+// the result is the same on every machine that has the package's fonts.
+struct Glyphs {
+    QStringList faces;   // the faces the text was shaped with
+    QStringList missing; // the characters no named face has
+};
+
+// The faces the package depends on or recommends.
+const QStringList& namedFaces() {
+    static const QStringList faces = {"Liberation Sans",  "DejaVu Sans",      "Lohit Devanagari",
+                                      "Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP",
+                                      "Noto Sans CJK KR"};
+    return faces;
+}
+
+Glyphs glyphsOf(const QString& text, const QFont& font) {
+    Glyphs g;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName();
+        if (!g.faces.contains(face)) g.faces << face;
+        if (!namedFaces().contains(face)) g.missing << text + " (in " + face + ")";
+        for (quint32 index : run.glyphIndexes()) {
+            if (index == 0) g.missing << text;
+        }
+    }
+    return g;
+}
+
+// Every text of the catalogue, each as the window may show it: in the
+// count captions' italic, the result line's bold, and the buttons' face.
+TEST_P(LanguageTest, EveryGlyphIsInAFaceThePackageNames) {
+    const QFont fonts[] = {uiFont(Face::msSansSerif, 11, false, true),
+                           uiFont(Face::msSansSerif, 11, true), uiFont(Face::tahoma, 13),
+                           uiFont(Face::smallFonts, 9)};
+    int texts = 0;
+    for (const QString& text : translationsOf(language(), catalogueSource(language()))) {
+        ++texts;
+        for (const QFont& f : fonts) {
+            const Glyphs g = glyphsOf(text, f);
+            EXPECT_TRUE(g.missing.isEmpty()) << g.missing.join(" | ").toStdString();
+        }
+    }
+    EXPECT_GT(texts, 90);
+}
+
+// A language of another script is shown in its own face, the Han of China,
+// Taiwan and Japan each in its region's, and upright.
+TEST_P(LanguageTest, EachScriptInItsOwnFace) {
+    TForm1& w = open();
+    const ScriptFace* script = scriptFace(language());
+    for (QLabel* l : {w.Label2, w.Label3}) {
+        const Glyphs g = glyphsOf(l->text(), l->font());
+        if (script) {
+            EXPECT_EQ(g.faces, QStringList{script->family}) << l->text().toStdString();
+            EXPECT_FALSE(QFontInfo(l->font()).italic()) << l->text().toStdString();
+        } else {
+            // Latin and Cyrillic keep the window's own faces and their italic.
+            EXPECT_TRUE(QFontInfo(l->font()).italic());
+            EXPECT_TRUE(g.faces.contains("Liberation Sans")) << l->text().toStdString();
+        }
+    }
+    // The menus too, which use the desktop's font.
+    if (script) {
+        const Glyphs g = glyphsOf(w.New_game->text(), w.Game->font());
+        EXPECT_EQ(g.faces.value(0), script->family) << w.New_game->text().toStdString();
+    }
+}
+
+// Every plural form of every counted text is there: each count from 0 to
+// 1000 gets a text, and the text has the place for the count.
+TEST_P(LanguageTest, PluralFormsAreComplete) {
+    QFile ts(catalogueSource(language()));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString context;
+    int counted = 0;
+    bool numerus = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() == u"message") numerus = xml.attributes().value("numerus") == u"yes";
+        if (xml.name() != u"source" || !numerus) continue;
+        const QByteArray source = xml.readElementText().toUtf8();
+        ++counted;
+        for (int n = 0; n <= 1000; ++n) {
+            const QString shown =
+                catalogue.translate(context.toUtf8().constData(), source.constData(), nullptr, n);
+            ASSERT_FALSE(shown.isEmpty()) << source.constData() << " for " << n;
+            EXPECT_TRUE(shown.contains("%n") || shown.contains("%Ln")) << shown.toStdString();
+        }
+    }
+    EXPECT_GE(counted, 3);
+}
+
+// The languages written from right to left, as their catalogues say.
+std::vector<std::string> rightToLeftLanguages() {
+    std::vector<std::string> languages;
+    for (const std::string& l : shipped()) {
+        const QString language = QString::fromStdString(l);
+        QTranslator t;
+        if (t.load("quorb_" + language, folderOf(language)) &&
+            t.translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == "RTL")
+            languages.push_back(l);
+    }
+    return languages;
+}
+
+class RightToLeft : public LanguageTest {};
+class Pseudo : public LanguageTest {};
+
+// Right to left, what reads mirrors and what is geometry does not.
+TEST_P(RightToLeft, MirrorsTheTextsAndKeepsTheBoard) {
+    TForm1& w = open();
+    EXPECT_TRUE(w.isRightToLeft());
+    // The first menu at the right.
+    const QList<QAction*> entries = w.MainMenu1->actions();
+    EXPECT_GT(w.MainMenu1->actionGeometry(entries.first()).left(),
+              w.MainMenu1->actionGeometry(entries.last()).left());
+    // Each caption at the right of its count, the counts pair from the right.
+    EXPECT_GT(w.Label2->x(), w.lblhdisc->x());
+    EXPECT_GT(w.lblhdisc->x(), w.Label3->x());
+    EXPECT_GT(w.Label3->x(), w.lblpdisc->x());
+    // The button row mirrored, its step buttons in their own order and
+    // direction: |< is the first position wherever it is.
+    EXPECT_LT(w.Hintb->x(), w.startposition->x());
+    EXPECT_LT(w.startposition->x(), w.Back->x());
+    EXPECT_LT(w.Back->x(), w.mforw->x());
+    EXPECT_LT(w.mforw->x(), w.endposition->x());
+    // Each drawn as in the same window from left to right, as the screen shows it.
+    const auto buttons = [](const TForm1& f, const QImage& screen) {
+        QList<QImage> seen;
+        for (QPushButton* b : {f.startposition, f.Back, f.mforw, f.endposition}) {
+            // Less the edge columns, which the neighbours overlap on other sides.
+            seen << screen.copy(QRect(b->mapTo(&f, QPoint(0, 0)), b->size()).adjusted(1, 0, -1, 0));
+        }
+        return seen;
+    };
+    const QList<QImage> rightToLeft = buttons(w, shown());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    form.reset();
+    const TForm1& ltr = open();
+    const QList<QImage> leftToRight = buttons(ltr, shown());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    form.reset();
+    TForm1& again = open();
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    for (int i = 0; i < rightToLeft.size(); ++i) EXPECT_TRUE(rightToLeft[i] == leftToRight[i]) << i;
+    EXPECT_EQ(again.startposition->text(), "|<");
+    // The board as it is in every language: a1 top left.
+    const QImage screen = shown();
+    EXPECT_EQ(shownPicture(screen, 4, 4), 1); // d4, light
+    EXPECT_EQ(shownPicture(screen, 5, 4), 2); // e4, dark
+    EXPECT_EQ(shownPicture(screen, 1, 1), 0);
+    // A press on d3 plays d3.
+    pressCell(4, 3);
+    EXPECT_NE(st().board[cellIndex(4, 3)], 0);
+    EXPECT_GE(st().movenum, 1);
+    // The About box mirrored: its picture at the right.
+    EXPECT_GT(AboutBox->Image1->x(), AboutBox->Version->x());
+}
+
+// The pseudo-languages translate every text: any plain English the window
+// shows was never translated.
+TEST_P(Pseudo, LeavesNoEnglish) {
+    TForm1& w = open();
+    // Names, numbers and the address are the same in every language.
+    const QRegularExpression kept("\\S+@\\S+|(?i:quorb)|\\d+\\.\\d+|[|<>?_]+");
+    const QRegularExpression english("[A-Za-z]");
+    QStringList shown;
+    for (QLabel* l : w.findChildren<QLabel*>()) shown << l->text();
+    for (QPushButton* b : w.findChildren<QPushButton*>()) shown << b->text();
+    for (QAction* a : w.findChildren<QAction*>()) shown << a->text();
+    for (QMenu* m : w.findChildren<QMenu*>()) shown << m->title();
+    for (QLabel* l : AboutBox->findChildren<QLabel*>()) shown << l->text();
+    shown << AboutBox->OKButton->text();
+    for (Result r : {Result::quorbWins, Result::youWin, Result::draw}) {
+        w.showResult(r);
+        shown << w.lblover->text();
+    }
+    for (QString text : shown) {
+        text.remove(kept);
+        EXPECT_FALSE(text.contains(english)) << text.toStdString();
+    }
 }
 
 TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
@@ -295,19 +558,17 @@ TEST_P(LanguageTest, BadPasteShowsTheTranslatedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LanguageTest, ::testing::ValuesIn(shipped()),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Shipped, RightToLeft, ::testing::ValuesIn(rightToLeftLanguages()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Made, Pseudo,
+                         ::testing::Values(kPseudo[0].toStdString(), kPseudo[1].toStdString()),
+                         [](const auto& info) { return info.param; });
 
 // Every translated text of a language, from its catalogue and from the
 // desktop entry's and metainfo's po file.
 QStringList translationsOf(const QString& language) {
-    QStringList texts;
-    QFile ts(QString(QUORB_SOURCE_DIR "/translations/quorb_%1.ts").arg(language));
-    if (!ts.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader xml(&ts);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"translation") {
-            texts << xml.readElementText();
-        }
-    }
+    QStringList texts = translationsOf(language, catalogueSource(language));
+    if (texts.isEmpty()) return {};
     QFile po(QString(QUORB_SOURCE_DIR "/po/%1.po").arg(language));
     if (!po.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     // msgstr "..." and its continuation lines; the header's is skipped.
