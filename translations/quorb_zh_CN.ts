@@ -14,7 +14,7 @@
     <message>
         <source>quorb:</source>
         <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
-        <translation>quorb：</translation>
+        <translation>quorb</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -27,7 +27,7 @@
     <message>
         <source>you:</source>
         <extracomment>Caption of the player&apos;s disc count; 32 pixels at most.</extracomment>
-        <translation>你：</translation>
+        <translation>你</translation>
     </message>
     <message>
         <source>Your discs: %1</source>
