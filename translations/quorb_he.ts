@@ -14,7 +14,7 @@
     <message>
         <source>quorb:</source>
         <extracomment>Caption of the computer&apos;s disc count, quorb being the computer; 40 pixels at most.</extracomment>
-        <translation>quorb:</translation>
+        <translation>‏quorb:</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -254,7 +254,7 @@
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>%1 ארוך מכדי להכיל משחק.</translation>
+        <translation>‏%1 ארוך מכדי להכיל משחק.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
@@ -276,7 +276,7 @@
     <message>
         <source>quorb wins </source>
         <extracomment>The result line; quorb is the computer. The blanks need not stay.</extracomment>
-        <translation>quorb ניצח</translation>
+        <translation>‏quorb ניצח</translation>
     </message>
     <message>
         <source>you win    </source>
