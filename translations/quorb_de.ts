@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Forward</source>
-        <translation>Zug vorwärts</translation>
+        <translation>Zug wiederholen</translation>
     </message>
     <message>
         <source>Show moves</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Aufbau: Angeklickte Felder bekommen einen weißen Stein</translation>
+        <translation>Aufbau: Jedes gewählte Feld bekommt einen weißen Stein</translation>
     </message>
     <message>
         <source>Dark disc</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Aufbau: Angeklickte Felder bekommen einen schwarzen Stein</translation>
+        <translation>Aufbau: Jedes gewählte Feld bekommt einen schwarzen Stein</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Setup: pressed cells are emptied</source>
-        <translation>Aufbau: Angeklickte Felder werden geleert</translation>
+        <translation>Aufbau: Jedes gewählte Feld wird geleert</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>First position</source>
-        <translation>Erste Stellung</translation>
+        <translation>Anfangsstellung</translation>
     </message>
     <message>
         <source>Go back to the first position of the game</source>
-        <translation>Zurück zur ersten Stellung der Partie</translation>
+        <translation>Zurück zur Anfangsstellung der Partie</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Step forward one move</source>
-        <translation>Einen Zug vorwärts gehen</translation>
+        <translation>Einen Zug wiederholen</translation>
     </message>
     <message>
         <source>Last position</source>
@@ -351,17 +351,17 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
+        <translation>Fehler beim Lesen von %1: %2.</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>Die Datei %1 ist zu groß für eine Partie.</translation>
+        <translation>Aus %1 kam zu viel für eine Partie.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>Von %1 kam innerhalb einer Sekunde nichts, also wurde keine Partie gelesen.</translation>
+        <translation>Aus %1 kam innerhalb einer Sekunde nichts, also wurde keine Partie gelesen.</translation>
     </message>
     <message>
         <source>The text on the clipboard is too long for a game.</source>
@@ -394,11 +394,11 @@
     </message>
     <message>
         <source>You win %1 to %2.</source>
-        <translation>Du gewinnst %1 zu %2.</translation>
+        <translation>Du gewinnst mit %1 zu %2.</translation>
     </message>
     <message>
         <source>The computer wins %1 to %2.</source>
-        <translation>Der Computer gewinnt %1 zu %2.</translation>
+        <translation>Der Computer gewinnt mit %1 zu %2.</translation>
     </message>
     <message>
         <source>A draw, %1 to %2.</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>This is the first position.</source>
-        <translation>Das ist die erste Stellung.</translation>
+        <translation>Das ist die Anfangsstellung.</translation>
     </message>
     <message>
         <source>Back to move %1.</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>Vor zu Zug %1.</translation>
+        <translation>Weiter zu Zug %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>
@@ -459,7 +459,7 @@
     <message>
         <source>standard input</source>
         <extracomment>Stands for a file&apos;s path in the messages when the game is read from a pipe (&quot;quorb -&quot;): &quot;Cannot read standard input: ...&quot;.</extracomment>
-        <translation>Standardeingabe</translation>
+        <translation>der Standardeingabe</translation>
     </message>
     <message numerus="yes">
         <source>One file at most, not %n: %1.</source>

@@ -99,12 +99,12 @@
     <message>
         <source>White m</source>
         <extracomment>Setup mode: the computer takes white and moves; 49 x 25 pixels.</extracomment>
-        <translation>Blancas j.</translation>
+        <translation>Blancas</translation>
     </message>
     <message>
         <source>Black m</source>
         <extracomment>Setup mode: the computer takes black and moves; 49 x 25 pixels.</extracomment>
-        <translation>Negras j.</translation>
+        <translation>Negras</translation>
     </message>
     <message>
         <source>TakeBack</source>
@@ -113,11 +113,11 @@
     <message>
         <source>quorb wins </source>
         <extracomment>The result line; quorb is the computer. The blanks need not stay.</extracomment>
-        <translation>ha ganado quorb</translation>
+        <translation>gana quorb</translation>
     </message>
     <message>
         <source>you win    </source>
-        <translation>has ganado</translation>
+        <translation>ganas tú</translation>
     </message>
     <message>
         <source>it&apos;s a draw</source>
@@ -150,11 +150,11 @@
     </message>
     <message>
         <source>the computer&apos;s light disc</source>
-        <translation>ficha blanca del ordenador</translation>
+        <translation>ficha blanca de la máquina</translation>
     </message>
     <message>
         <source>the computer&apos;s dark disc</source>
-        <translation>ficha negra del ordenador</translation>
+        <translation>ficha negra de la máquina</translation>
     </message>
     <message>
         <source>empty</source>
@@ -170,11 +170,11 @@
     </message>
     <message>
         <source>The computer played %1.</source>
-        <translation>El ordenador ha jugado en %1.</translation>
+        <translation>La máquina juega en %1.</translation>
     </message>
     <message>
         <source>The computer passed.</source>
-        <translation>El ordenador ha pasado.</translation>
+        <translation>La máquina pasa.</translation>
     </message>
     <message>
         <source>Board</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Preparación: las casillas pulsadas reciben una ficha blanca</translation>
+        <translation>Preparación: las casillas que elijas reciben una ficha blanca</translation>
     </message>
     <message>
         <source>Dark disc</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Preparación: las casillas pulsadas reciben una ficha negra</translation>
+        <translation>Preparación: las casillas que elijas reciben una ficha negra</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -202,15 +202,15 @@
     </message>
     <message>
         <source>Setup: pressed cells are emptied</source>
-        <translation>Preparación: las casillas pulsadas se vacían</translation>
+        <translation>Preparación: las casillas que elijas se vacían</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
-        <translation>Fichas del ordenador: %1</translation>
+        <translation>Fichas de la máquina: %1</translation>
     </message>
     <message>
         <source>How many discs the computer has</source>
-        <translation>Cuántas fichas tiene el ordenador</translation>
+        <translation>Cuántas fichas tiene la máquina</translation>
     </message>
     <message>
         <source>Your discs: %1</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>First position</source>
-        <translation>Primera posición</translation>
+        <translation>Posición inicial</translation>
     </message>
     <message>
         <source>Go back to the first position of the game</source>
-        <translation>Volver a la primera posición de la partida</translation>
+        <translation>Volver a la posición inicial de la partida</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -238,15 +238,15 @@
     </message>
     <message>
         <source>Last position</source>
-        <translation>Última posición</translation>
+        <translation>Posición final</translation>
     </message>
     <message>
         <source>Go to the last position of the game</source>
-        <translation>Ir a la última posición de la partida</translation>
+        <translation>Ir a la posición final de la partida</translation>
     </message>
     <message>
         <source>Mark the move the computer expects from you</source>
-        <translation>Marcar la jugada que el ordenador espera de ti</translation>
+        <translation>Marcar la jugada que la máquina espera de ti</translation>
     </message>
     <message>
         <source>Pass</source>
@@ -254,31 +254,31 @@
     </message>
     <message>
         <source>You have no legal move: let the computer move again</source>
-        <translation>No tienes ninguna jugada posible: el ordenador vuelve a jugar</translation>
+        <translation>No tienes ninguna jugada posible: la máquina vuelve a jugar</translation>
     </message>
     <message>
         <source>Computer thinking</source>
-        <translation>El ordenador está pensando</translation>
+        <translation>La máquina está pensando</translation>
     </message>
     <message>
         <source>How far the computer&apos;s search has got</source>
-        <translation>Progreso de la búsqueda del ordenador</translation>
+        <translation>Progreso de la búsqueda de la máquina</translation>
     </message>
     <message>
         <source>Computer takes white</source>
-        <translation>El ordenador juega con blancas</translation>
+        <translation>La máquina juega con blancas</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the light discs</source>
-        <translation>Salir de la preparación; el ordenador empieza con blancas</translation>
+        <translation>Salir de la preparación; la máquina empieza con blancas</translation>
     </message>
     <message>
         <source>Computer takes black</source>
-        <translation>El ordenador juega con negras</translation>
+        <translation>La máquina juega con negras</translation>
     </message>
     <message>
         <source>Leave setup; the computer moves first with the dark discs</source>
-        <translation>Salir de la preparación; el ordenador empieza con negras</translation>
+        <translation>Salir de la preparación; la máquina empieza con negras</translation>
     </message>
     <message>
         <source>Copy the game</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
@@ -298,7 +298,7 @@
     </message>
     <message>
         <source>Othello (Reversi) against the computer, at six levels.</source>
-        <translation>Othello (Reversi) contra el ordenador, en seis niveles.</translation>
+        <translation>Othello (Reversi) contra la máquina, en seis niveles.</translation>
     </message>
     <message>
         <source>A game to open: a transcript or a board text.</source>
@@ -356,7 +356,7 @@
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>El archivo %1 es demasiado grande para contener una partida.</translation>
+        <translation>Lo leído de %1 es demasiado largo para contener una partida.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>The computer played %1 and flipped %2.</source>
-        <translation>El ordenador ha jugado en %1 y ha volteado %2.</translation>
+        <translation>La máquina juega en %1 y voltea %2.</translation>
     </message>
     <message>
         <source>You win %1 to %2.</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>The computer wins %1 to %2.</source>
-        <translation>Gana el ordenador %1 a %2.</translation>
+        <translation>Gana la máquina %1 a %2.</translation>
     </message>
     <message>
         <source>A draw, %1 to %2.</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
-        <translation>No tienes ninguna jugada posible: pulsa %1 para pasar.</translation>
+        <translation>No tienes ninguna jugada posible: presiona %1 para pasar.</translation>
     </message>
     <message>
         <source>Your move.</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>The computer&apos;s move.</source>
-        <translation>Le toca mover al ordenador.</translation>
+        <translation>Le toca mover a la máquina.</translation>
     </message>
     <message>
         <source>New game. You play dark.</source>
@@ -422,19 +422,19 @@
     </message>
     <message>
         <source>This is the first position.</source>
-        <translation>Esta es la primera posición.</translation>
+        <translation>Esta es la posición inicial.</translation>
     </message>
     <message>
         <source>Back to move %1.</source>
-        <translation>Vuelta a la jugada %1.</translation>
+        <translation>Retrocedes a la jugada %1.</translation>
     </message>
     <message>
         <source>This is the last position.</source>
-        <translation>Esta es la última posición.</translation>
+        <translation>Esta es la posición final.</translation>
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>Adelante a la jugada %1.</translation>
+        <translation>Avanzas a la jugada %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>

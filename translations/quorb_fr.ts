@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a light disc</source>
-        <translation>Composition&#x202f;: les cases cliquées reçoivent un pion blanc</translation>
+        <translation>Composition&#x202f;: les cases choisies reçoivent un pion blanc</translation>
     </message>
     <message>
         <source>Dark disc</source>
@@ -194,7 +194,7 @@
     </message>
     <message>
         <source>Setup: pressed cells get a dark disc</source>
-        <translation>Composition&#x202f;: les cases cliquées reçoivent un pion noir</translation>
+        <translation>Composition&#x202f;: les cases choisies reçoivent un pion noir</translation>
     </message>
     <message>
         <source>Empty cell</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Setup: pressed cells are emptied</source>
-        <translation>Composition&#x202f;: les cases cliquées sont vidées</translation>
+        <translation>Composition&#x202f;: les cases choisies sont vidées</translation>
     </message>
     <message>
         <source>Computer&apos;s discs: %1</source>
@@ -222,11 +222,11 @@
     </message>
     <message>
         <source>First position</source>
-        <translation>Première position</translation>
+        <translation>Position de départ</translation>
     </message>
     <message>
         <source>Go back to the first position of the game</source>
-        <translation>Revenir à la première position de la partie</translation>
+        <translation>Revenir à la position de départ de la partie</translation>
     </message>
     <message>
         <source>Take back one move</source>
@@ -356,7 +356,7 @@
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>Le fichier %1 est trop volumineux pour contenir une partie.</translation>
+        <translation>Trop de données dans %1 pour une partie.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>A draw, %1 to %2.</source>
-        <translation>Match nul, %1 à %2.</translation>
+        <translation>Partie nulle, %1 à %2.</translation>
     </message>
     <message>
         <source>You have no legal move: press %1 to pass.</source>
@@ -422,7 +422,7 @@
     </message>
     <message>
         <source>This is the first position.</source>
-        <translation>C’est la première position.</translation>
+        <translation>C’est la position de départ.</translation>
     </message>
     <message>
         <source>Back to move %1.</source>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Forward to move %1.</source>
-        <translation>En avant au coup %1.</translation>
+        <translation>Avance au coup %1.</translation>
     </message>
     <message>
         <source>Hint: %1.</source>

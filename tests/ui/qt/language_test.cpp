@@ -23,6 +23,7 @@
 #include "fixture.h"
 #include "game/messages.h"
 #include "ui/commands.h"
+#include "ui/qt/boardcursor.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/texts.h"
 
@@ -461,6 +462,13 @@ TEST_P(RightToLeft, MirrorsTheTextsAndKeepsTheBoard) {
     EXPECT_EQ(shownPicture(screen, 4, 4), 1); // d4, light
     EXPECT_EQ(shownPicture(screen, 5, 4), 2); // e4, dark
     EXPECT_EQ(shownPicture(screen, 1, 1), 0);
+    // The arrow keys move on the board as it lies: Right is towards h.
+    auto* board = again.findChild<BoardCursor*>();
+    ASSERT_TRUE(board);
+    board->setFocus();
+    const int column = board->cursorX();
+    QTest::keyClick(board, column < 8 ? Qt::Key_Right : Qt::Key_Left);
+    EXPECT_EQ(board->cursorX(), column < 8 ? column + 1 : column - 1);
     // A press on d3 plays d3.
     pressCell(4, 3);
     EXPECT_NE(st().board[cellIndex(4, 3)], 0);
@@ -592,7 +600,7 @@ QStringList translationsOf(const QString& language) {
 }
 
 struct Typography {
-    const char* language;
+    std::string language;
     const char* quotes; // the opening and closing quotation marks
 };
 
@@ -608,7 +616,7 @@ class Typeset : public ::testing::TestWithParam<Typography> {};
 
 TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     const Typography& t = GetParam();
-    const QStringList texts = translationsOf(t.language);
+    const QStringList texts = translationsOf(QString::fromStdString(t.language));
     ASSERT_GT(texts.size(), 90) << "catalogue or po file not read";
     const QString quotes = QString::fromUtf8(t.quotes);
     static const QString foreign = QString::fromUtf8("\u201e\u201c\u201d\u00ab\u00bb\u300c\u300d");
@@ -621,7 +629,7 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
                 EXPECT_FALSE(text.contains(c)) << "other quotes in: " << shown;
             }
         }
-        if (QString(t.language) != "fr") continue;
+        if (t.language != "fr") continue;
         EXPECT_FALSE(text.contains(QChar(0x00a0))) << "wide no-break space in: " << shown;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const QChar c = text.at(i);
@@ -640,16 +648,32 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shipped, Typeset,
-    ::testing::Values(Typography{"de", "\u201e\u201c"}, Typography{"es", "\u00ab\u00bb"},
-                      Typography{"fr", "\u00ab\u00bb"}, Typography{"ar", "\u00ab\u00bb"},
-                      Typography{"fa", "\u00ab\u00bb"}, Typography{"he", "\u201e\u201d"},
-                      Typography{"hi", "\u201c\u201d"}, Typography{"hu", "\u201e\u201d"},
-                      Typography{"id", "\u201c\u201d"}, Typography{"ja", "\u300c\u300d"},
-                      Typography{"ko", "\u201c\u201d"}, Typography{"zh_CN", "\u201c\u201d"},
-                      Typography{"zh_TW", "\u300c\u300d"}),
-    [](const auto& info) { return std::string(info.param.language); });
+// The quotation marks of each language the game ships or may ship; a
+// catalogue of another language is held to one kind of quotes all the same.
+Typography typographyOf(const std::string& language) {
+    static const Typography kKnown[] = {
+        {"de", "\u201e\u201c"},    {"cs", "\u201e\u201c"}, {"pl", "\u201e\u201d"},
+        {"hu", "\u201e\u201d"},    {"sv", "\u201d"},       {"fr", "\u00ab\u00bb"},
+        {"es", "\u00ab\u00bb"},    {"pt", "\u00ab\u00bb"}, {"it", "\u00ab\u00bb"},
+        {"ru", "\u00ab\u00bb"},    {"uk", "\u00ab\u00bb"}, {"ar", "\u00ab\u00bb"},
+        {"fa", "\u00ab\u00bb"},    {"he", "\u201e\u201d"}, {"ja", "\u300c\u300d"},
+        {"zh_TW", "\u300c\u300d"},
+    };
+    for (const Typography& t : kKnown) {
+        if (language == t.language) return t;
+    }
+    // pt_BR, zh_CN, ko, nl, tr, id, hi and any other: English-style quotes.
+    return {language, "\u201c\u201d"};
+}
+
+std::vector<Typography> shippedTypography() {
+    std::vector<Typography> all;
+    for (const QString& l : shippedLanguages()) all.push_back(typographyOf(l.toStdString()));
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Typeset, ::testing::ValuesIn(shippedTypography()),
+                         [](const auto& info) { return info.param.language; });
 
 // Every message and result the game makes is listed for translation.
 TEST(Languages, EveryGameMessageIsListedForTranslation) {
