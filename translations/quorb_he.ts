@@ -213,7 +213,7 @@
     <message>
         <source>Move %1, &quot;%2&quot;, is not a cell: columns run from a to h and rows from 1 to 8.</source>
         <extracomment>%1 is the move&apos;s number, %2 what was written for it.</extracomment>
-        <translation>מהלך %1, „%2”, אינו משבצת: העמודות הן מ־a עד h והשורות מ־1 עד 8.</translation>
+        <translation>מהלך %1, “%2”, אינו משבצת: העמודות הן מ־a עד h והשורות מ־1 עד 8.</translation>
     </message>
     <message>
         <source>Move %1, %2, is illegal for %3.</source>
@@ -240,11 +240,11 @@
     <message>
         <source>Cell %1 of the board text is &quot;%2&quot;: a cell is X, O or -.</source>
         <extracomment>%1 is a cell such as h8, %2 the character found there.</extracomment>
-        <translation>המשבצת %1 בטקסט הלוח היא „%2”: משבצת היא X, O או -.</translation>
+        <translation>המשבצת %1 בטקסט הלוח היא “%2”: משבצת היא X, O או -.</translation>
     </message>
     <message>
         <source>The board text ends in &quot;%1&quot;: the side to move is X or O.</source>
-        <translation>טקסט הלוח מסתיים ב־„%1”: הצד שתורו הוא X או O.</translation>
+        <translation>טקסט הלוח מסתיים ב־“%1”: הצד שתורו הוא X או O.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2.</source>
@@ -259,7 +259,7 @@
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>לא הגיע דבר מ־%1 בתוך שנייה, ולכן לא נקרא משחק.</translation>
+        <translation>במשך שנייה לא הגיע דבר מתוך %1, ולכן לא נקרא משחק.</translation>
     </message>
     <message>
         <source>The text on the clipboard is too long for a game.</source>
@@ -357,11 +357,11 @@
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>ניתן להריץ „%1 --help” לקבלת מידע נוסף.</translation>
+        <translation>ניתן להריץ “%1 --help” לקבלת מידע נוסף.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation>אפשרות לא מוכרת „%1”.</translation>
+        <translation>אפשרות לא מוכרת “%1”.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>

@@ -249,12 +249,12 @@
     <message>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is a file&apos;s path or &quot;standard input&quot;, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 nem olvasható: %2.</translation>
+        <translation>Nem sikerült beolvasni: %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is too long to hold a game.</source>
         <extracomment>%1 is a file&apos;s path, or &quot;standard input&quot;.</extracomment>
-        <translation>%1 túl hosszú ahhoz, hogy játszma legyen.</translation>
+        <translation>Túl hosszú ahhoz, hogy játszma legyen: %1.</translation>
     </message>
     <message>
         <source>Nothing came from %1 within a second, so no game was read.</source>

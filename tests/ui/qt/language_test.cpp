@@ -652,17 +652,16 @@ TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
 // catalogue of another language is held to one kind of quotes all the same.
 Typography typographyOf(const std::string& language) {
     static const Typography kKnown[] = {
-        {"de", "\u201e\u201c"},    {"cs", "\u201e\u201c"}, {"pl", "\u201e\u201d"},
-        {"hu", "\u201e\u201d"},    {"sv", "\u201d"},       {"fr", "\u00ab\u00bb"},
-        {"es", "\u00ab\u00bb"},    {"pt", "\u00ab\u00bb"}, {"it", "\u00ab\u00bb"},
-        {"ru", "\u00ab\u00bb"},    {"uk", "\u00ab\u00bb"}, {"ar", "\u00ab\u00bb"},
-        {"fa", "\u00ab\u00bb"},    {"he", "\u201e\u201d"}, {"ja", "\u300c\u300d"},
-        {"zh_TW", "\u300c\u300d"},
+        {"de", "\u201e\u201c"}, {"cs", "\u201e\u201c"}, {"pl", "\u201e\u201d"},
+        {"hu", "\u201e\u201d"}, {"sv", "\u201d"},       {"fr", "\u00ab\u00bb"},
+        {"es", "\u00ab\u00bb"}, {"pt", "\u00ab\u00bb"}, {"it", "\u00ab\u00bb"},
+        {"ru", "\u00ab\u00bb"}, {"uk", "\u00ab\u00bb"}, {"ar", "\u00ab\u00bb"},
+        {"fa", "\u00ab\u00bb"}, {"ja", "\u300c\u300d"}, {"zh_TW", "\u300c\u300d"},
     };
     for (const Typography& t : kKnown) {
         if (language == t.language) return t;
     }
-    // pt_BR, zh_CN, ko, nl, tr, id, hi and any other: English-style quotes.
+    // pt_BR, zh_CN, ko, nl, tr, id, he, hi and any other: English-style quotes.
     return {language, "\u201c\u201d"};
 }
 
