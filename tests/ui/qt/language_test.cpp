@@ -124,7 +124,8 @@ TEST(Languages, FollowTheDesktopLocale) {
         {{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "fr|Nouvelle partie"},
         {{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"}, "es|Nueva partida"},
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
-        {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "es|Nueva partida"},
+        // Finnish is a language the game does not ship.
+        {{"LANG=C.UTF-8", "LANGUAGE=fi:es"}, "es|Nueva partida"},
         {{"LANG=ja_JP.UTF-8"}, "ja|新しいゲーム"},
         {{"LANG=zh_TW.UTF-8"}, "zh_TW|新遊戲"},
         {{"LANG=C.UTF-8", "LANGUAGE=zh_CN"}, "zh_CN|新游戏"},
