@@ -188,9 +188,21 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
         if (language.isEmpty() || language == "c" || language == "posix" || language == "en") {
             return {};
         }
-        const QString underscored = QString(name).replace('-', '_');
-        if (shipped.contains(underscored)) return underscored;
-        if (shipped.contains(language)) return language;
+        // "pt-Latn-BR" (as Qt names the locale) is pt_BR; "zh-Hant-HK" reads
+        // the traditional Chinese of Taiwan, "zh-Hans-SG" the simplified.
+        QString script, region;
+        for (const QString& part : name.split('-').mid(1)) {
+            if (part.size() == 4) script = part.toLower();
+            if (part.size() == 2 || (part.size() == 3 && part.at(0).isDigit())) region = part;
+        }
+        QStringList candidates;
+        if (!region.isEmpty()) candidates << language + '_' + region.toUpper();
+        if (language == "zh" && script == "hant") candidates << "zh_TW";
+        if (language == "zh" && script == "hans") candidates << "zh_CN";
+        candidates << language;
+        for (const QString& c : candidates) {
+            if (shipped.contains(c)) return c;
+        }
     }
     return {};
 }

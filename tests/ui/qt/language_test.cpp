@@ -23,7 +23,9 @@
 #include "fixture.h"
 #include "game/messages.h"
 #include "ui/commands.h"
+#include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
+#include "ui/qt/command_line.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/texts.h"
 
@@ -87,6 +89,28 @@ struct ChoiceCase {
     const char* chosen;
 };
 
+// Portuguese of Portugal and of Brazil, Chinese of China and of Taiwan, each
+// to its own, whatever form the locale's name takes.
+TEST(Languages, RegionAndScriptChooseBetweenTwoCataloguesOfOneLanguage) {
+    const QStringList shipped = {"de", "pt", "pt_BR", "zh_CN", "zh_TW"};
+    const ChoiceCase cases[] = {
+        {{"pt-Latn-BR", "pt-BR", "pt"}, "pt_BR"},
+        {{"pt_BR.UTF-8"}, "pt_BR"},
+        {{"pt-Latn-PT", "pt-PT"}, "pt"},
+        {{"pt-AO"}, "pt"},
+        {{"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+        {{"zh-Hant-TW", "zh-TW"}, "zh_TW"},
+        {{"zh-Hant-HK", "zh-HK"}, "zh_TW"},
+        {{"zh-Hans-SG", "zh-SG"}, "zh_CN"},
+        {{"zh_TW.UTF-8"}, "zh_TW"},
+        {{"zh", "zh-Hans-CN", "zh-CN"}, "zh_CN"},
+    };
+    for (const ChoiceCase& c : cases) {
+        EXPECT_EQ(chooseLanguage(c.preferred, shipped), c.chosen)
+            << c.preferred.join(',').toStdString();
+    }
+}
+
 TEST(Languages, FirstPreferredLanguageWithATranslationUnlessEnglishComesFirst) {
     const QStringList shipped = {"de", "es", "fr", "pt_BR"};
     const ChoiceCase cases[] = {
@@ -101,6 +125,9 @@ TEST(Languages, FirstPreferredLanguageWithATranslationUnlessEnglishComesFirst) {
         {{"es-419"}, "es"},
         {{"pt-BR"}, "pt_BR"},
         {{"pt-PT"}, ""},
+        // Qt names locales with their script too.
+        {{"pt-Latn-BR", "pt-BR", "pt"}, "pt_BR"},
+        {{"es-Latn-MX", "es-MX"}, "es"},
         {{"nl", "en", "fr"}, ""},
     };
     for (const ChoiceCase& c : cases) {
@@ -218,6 +245,11 @@ TEST_P(LanguageTest, EveryListedTextHasATranslation) {
     ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(ts.readAll());
     EXPECT_FALSE(text.contains("type=\"unfinished\"")) << "unfinished translations";
+    // Every catalogue says which way it is written; Arabic, Persian and
+    // Hebrew from the right.
+    const QString direction = catalogue.translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    const bool fromTheRight = QStringList{"ar", "fa", "he"}.contains(language().section('_', 0, 0));
+    EXPECT_EQ(direction, fromTheRight ? "RTL" : "LTR");
     EXPECT_FALSE(text.contains("type=\"vanished\"")) << "run the update_translations target";
 }
 
@@ -355,6 +387,32 @@ TEST_P(LanguageTest, EveryGlyphIsInAFaceThePackageNames) {
     EXPECT_GT(texts, 90);
 }
 
+// Each script's face is there and has the script: a line of it comes out
+// of that face alone, whatever the locale of the machine running the test.
+TEST(Languages, EachScriptFaceHasItsScript) {
+    const std::pair<const char*, const char*> samples[] = {
+        {"ar", "لعبة جديدة"},    {"fa", "بازی جدید"},     {"he", "משחק חדש"},
+        {"hi", "नया खेल"},        {"ja", "新しいゲーム"},  {"ko", "새 게임"},
+        {"zh_CN", "新游戏，骨"}, {"zh_TW", "新遊戲，骨"},
+    };
+    for (const auto& [language, sample] : samples) {
+        const ScriptFace* script = scriptFace(language);
+        ASSERT_TRUE(script) << language;
+        QFont f;
+        f.setFamilies({script->family});
+        f.setPixelSize(script->smallest);
+        const Glyphs g = glyphsOf(QString::fromUtf8(sample), f);
+        EXPECT_EQ(g.faces, QStringList{script->family}) << language;
+        EXPECT_TRUE(g.missing.isEmpty()) << language;
+    }
+    // The Han of each region from its own face.
+    EXPECT_STREQ(scriptFace("zh_CN")->family, "Noto Sans CJK SC");
+    EXPECT_STREQ(scriptFace("zh_TW")->family, "Noto Sans CJK TC");
+    EXPECT_STREQ(scriptFace("ja")->family, "Noto Sans CJK JP");
+    EXPECT_EQ(scriptFace("de"), nullptr);
+    EXPECT_EQ(scriptFace("ar_EG"), scriptFace("ar"));
+}
+
 // A language of another script is shown in its own face, the Han of China,
 // Taiwan and Japan each in its region's, and upright.
 TEST_P(LanguageTest, EachScriptInItsOwnFace) {
@@ -419,6 +477,41 @@ std::vector<std::string> rightToLeftLanguages() {
 
 class RightToLeft : public LanguageTest {};
 class Pseudo : public LanguageTest {};
+
+// Where the glyphs of the characters at `indices` of `text` stand, from the
+// left, on the line it makes from right to left.
+QList<qreal> placesOf(const QString& text, const QList<qsizetype>& indices) {
+    QTextLayout layout(text, uiFont(Face::msSansSerif, 11));
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<qreal> places;
+    for (qsizetype i : indices) {
+        const QList<QGlyphRun> runs = line.glyphRuns(static_cast<int>(i), 1);
+        places << (runs.isEmpty() ? -1 : runs.first().boundingRect().left());
+    }
+    return places;
+}
+
+// Cell names in a sentence read as they are written, and a list of them in
+// its order, left to right, inside the sentence that reads from the right.
+TEST_P(RightToLeft, CellNamesKeepTheirOrder) {
+    const QString played =
+        QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
+            .arg("c2", joinedList({"d3", "e4", "f5"}));
+    const QList<qreal> list =
+        placesOf(played, {played.indexOf("d3"), played.indexOf("e4"), played.indexOf("f5")});
+    EXPECT_LT(list[0], list[1]) << played.toStdString();
+    EXPECT_LT(list[1], list[2]) << played.toStdString();
+    const QString illegal =
+        formatted({messages::MessageId::kIllegal, {"3", "a1", messages::MessageId::kDark}});
+    const qsizetype a = illegal.indexOf("a1");
+    const QList<qreal> cell = placesOf(illegal, {a, a + 1});
+    EXPECT_LT(cell[0], cell[1]) << illegal.toStdString();
+}
 
 // Right to left, what reads mirrors and what is geometry does not.
 TEST_P(RightToLeft, MirrorsTheTextsAndKeepsTheBoard) {
@@ -500,6 +593,23 @@ TEST_P(Pseudo, LeavesNoEnglish) {
         text.remove(kept);
         EXPECT_FALSE(text.contains(english)) << text.toStdString();
     }
+    // --help and a usage error, less Qt's own words and the options' names.
+    const QRegularExpression qts("Usage|Options|Arguments|\\[options\\]|--?[a-z]+");
+    for (const QStringList& arguments :
+         {QStringList{"quorb", "--help"}, QStringList{"quorb", "a.txt", "b.txt"},
+          QStringList{"quorb", "--frobnicate"}}) {
+        const CommandLineAnswer answer = answerCommandLine(arguments);
+        for (QString line : (answer.out + answer.err).split('\n')) {
+            // --help names the program as it was started: this test.
+            line.remove(QCoreApplication::arguments().value(0))
+                .remove(kept)
+                .remove(qts)
+                .remove(QRegularExpression("[ab]\\.txt|frobnicate"));
+            EXPECT_FALSE(line.contains(english)) << line.toStdString();
+        }
+    }
+    // What screen readers hear of a cell.
+    EXPECT_FALSE(cellDescription(w.controller().game, 4, 3).contains(english));
 }
 
 TEST_P(LanguageTest, SettingsMessageKeepsThePath) {
