@@ -51,6 +51,19 @@ TEST(Languages, TenMoreEuropeanLanguagesAreBuiltIn) {
     }
 }
 
+// The desktop entry and the metainfo are translated into the languages the
+// window speaks, no more and no fewer: each language is its two files.
+TEST(Languages, TheDesktopTextsSpeakTheLanguagesOfTheWindow) {
+    QStringList listed;
+    for (const QString& po : QDir(QUORB_SOURCE_DIR "/po").entryList({"*.po"}, QDir::Files)) {
+        listed << po.chopped(3);
+    }
+    listed.sort();
+    QStringList shipped = shippedLanguages();
+    shipped.sort();
+    EXPECT_EQ(listed, shipped);
+}
+
 // The pseudo-languages the build makes from the code's texts: accented and
 // longer, and written from right to left.
 const QStringList kPseudo = {"en_XA", "ar_XB"};
@@ -146,6 +159,10 @@ TEST(Languages, FollowTheDesktopLocale) {
         {{"LANG=fr_FR.UTF-8", "LANGUAGE=en:fr"}, "|New game"},
         // Finnish is a language the game does not ship.
         {{"LANG=C.UTF-8", "LANGUAGE=fi:es"}, "es|Nueva partida"},
+        {{"LANG=ja_JP.UTF-8"}, "ja|新しいゲーム"},
+        {{"LANG=zh_TW.UTF-8"}, "zh_TW|新遊戲"},
+        {{"LANG=C.UTF-8", "LANGUAGE=zh_CN"}, "zh_CN|新游戏"},
+        {{"LANG=he_IL.UTF-8"}, "he|משחק חדש"},
         {{"LANG=fi_FI.UTF-8"}, "|New game"},
         {{"LANG=C.UTF-8", "LANGUAGE=nl:es"}, "nl|Nieuw spel"},
         {{"LANG=pt_BR.UTF-8"}, "pt_BR|Novo jogo"},
@@ -713,9 +730,10 @@ void PrintTo(const Typography& t, std::ostream* out) {
     *out << t.language;
 }
 
-// One apostrophe and one kind of quotation mark per language, and in French
-// one kind of no-break space, the narrow one, wherever French puts a space
-// before : ; ! ? and inside guillemets.
+// One apostrophe and one kind of quotation mark per language (of the Latin
+// ones, the guillemets and the corner brackets), and in French one kind of
+// no-break space, the narrow one, wherever French puts a space before : ; ! ?
+// and inside guillemets.
 class Typeset : public ::testing::TestWithParam<Typography> {};
 
 TEST_P(Typeset, OneApostropheOneKindOfQuotesOneKindOfSpace) {
