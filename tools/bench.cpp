@@ -119,7 +119,7 @@ std::vector<LevelFigures> runbench(const BenchOptions& options, std::ostream& pr
     KeptSearch kept;
     kept.fast.threads = options.threads;
     Searcher& search = options.plain ? static_cast<Searcher&>(plain) : kept;
-    for (int level = 4; level <= 9; ++level) {
+    for (int level : levelNumbers()) {
         LevelFigures f;
         f.level = level;
         f.checksum = kFnvOffset;
@@ -193,6 +193,18 @@ void writecompare(std::ostream& out, const std::vector<LevelFigures>& fast,
 }
 
 namespace {
+
+// The move number after which a level counts discs: its schedule[9], or,
+// for a level that keeps that threshold from the level before (8), the
+// latest of any level.
+int countingafter(const Level& level) {
+    if (level.written >= 9) return level.thresholds[8];
+    int latest = 0;
+    for (const Level& l : levels()) {
+        if (l.written >= 9) latest = std::max(latest, l.thresholds[8]);
+    }
+    return latest;
+}
 
 // One hard position: board from a seeded fill, the rest as play leaves it.
 struct HardPosition {
@@ -351,10 +363,9 @@ std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& p
     // ones before disc counting starts, and the first ones after.
     {
         HardGroup group("deepest move numbers");
-        const int deep[6][4] = {{45, 46, 47, 48}, {44, 45, 46, 47}, {44, 45, 46, 47},
-                                {43, 44, 45, 46}, {46, 47, 48, 49}, {46, 47, 48, 49}};
-        for (int level = 4; level <= 9; ++level) {
-            for (int movenum : deep[level - 4]) {
+        for (int level : levelNumbers()) {
+            const int counting = countingafter(*levelOf(level));
+            for (int movenum = counting - 1; movenum <= counting + 2; ++movenum) {
                 for (int i = 0; i < 25; ++i) {
                     std::mt19937_64 rng(seed + 100000 * level + 1000 * movenum + i);
                     s = GameState{};
@@ -439,7 +450,8 @@ std::vector<HardFigures> runhardset(const BenchOptions& options, std::ostream& p
         for (int i = 0; i < 300; ++i) {
             std::mt19937_64 rng(seed * 5 + i);
             s = GameState{};
-            const int level = 4 + static_cast<int>(rng() % 6);
+            const std::span<const int> numbers = levelNumbers();
+            const int level = numbers[rng() % numbers.size()];
             loadlevel(s, level);
             const int discs = 10 + static_cast<int>(rng() % 20);
             fill(s, rng, discs, 50);

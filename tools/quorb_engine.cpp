@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/position_reader.h"
+#include "engine/schedule.h"
 #include "game/perft.h"
 #include "quorb_version.h"
 #include "tools/bench.h"
@@ -220,10 +221,9 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) 
 }
 
 int transcript(const std::vector<std::string>& args) {
-    // The game's own default level.
-    int level = 4;
-    if (args.size() == 2 && (!tonumber(args[1], level) || level < 4 || level > 9)) {
-        std::cerr << "quorb-engine: transcript needs a level of 4 to 9\n";
+    int level = kDefaultLevel;
+    if (args.size() == 2 && (!tonumber(args[1], level) || !levelOf(level))) {
+        std::cerr << "quorb-engine: transcript needs a level of " << levelRange() << "\n";
         return kBadInput;
     }
     return writegamepositions(std::cin, std::cout, std::cerr, level);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/schedule.h"
 #include "game/notation.h"
 #include "game/rules.h"
 
@@ -104,7 +105,7 @@ class Group {
         if (key == "level") {
             if (p.schedule) return fail(line, "give level or schedule, not both");
             if (!ints(w, 1, v)) return fail(line, "level needs one integer");
-            if (v[0] < 4 || v[0] > 9) return fail(line, "level must be 4 to 9");
+            if (!levelOf(v[0])) return fail(line, "level must be " + levelRange());
             p.level = v[0];
         } else if (key == "schedule") {
             if (p.level) return fail(line, "give level or schedule, not both");

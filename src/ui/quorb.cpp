@@ -115,7 +115,7 @@ bool Quorb::construct() {
     s.level = store.readLevel();
     if (!writesettings()) return false;
     if (loadlevel(s, s.level)) {
-        win.setChecked(levelItem(s.level), true);
+        win.setChecked(levelOf(s.level)->item, true);
     } else {
         // A number without a schedule stays the level (and is written back
         // as it is), but the search must not run unbounded on all zeros.
@@ -206,27 +206,7 @@ void Quorb::about() {
 }
 
 void Quorb::selectlevel(int level) {
-    loadlevel(st(), level);
-    game.win.setChecked(levelItem(level), true);
-}
-
-void Quorb::candid() {
-    selectlevel(4);
-}
-void Quorb::master() {
-    selectlevel(5);
-}
-void Quorb::Gmaster() {
-    selectlevel(6);
-}
-void Quorb::Quorb1Click() {
-    selectlevel(7);
-}
-void Quorb::Fun11Click() {
-    selectlevel(8);
-}
-void Quorb::Fun21Click() {
-    selectlevel(9);
+    if (loadlevel(st(), level)) game.win.setChecked(levelOf(level)->item, true);
 }
 
 void Quorb::showmoves() {

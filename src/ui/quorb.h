@@ -56,11 +56,8 @@ class Quorb {
     void forward();
     void takeback();
     void about();
-    void master();
-    void Gmaster();
     void showmoves();
     void invert();
-    void candid();
     void Bupdate();
     void hinton();
     void mouseclick(int X, int Y);
@@ -70,11 +67,11 @@ class Quorb {
     void whiteClick();
     void blackClick();
     void SetupboardClick();
-    void Quorb1Click();
     void startpositionClick();
     void endpositionClick();
-    void Fun11Click();
-    void Fun21Click();
+    // Every item of the Level menu: loads the level's thresholds and checks
+    // its item (game/levels.h).
+    template <int level> void chooselevel() { selectlevel(level); }
 
     // Games in and out as text: Ctrl+C and Ctrl+V through the window's
     // clipboard, and a file named at start-up.

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorb {
+#include "game/levels.h"
 
-inline constexpr int kDefaultLevel = 4;
+namespace quorb {
 
 // The largest settings file the game reads whole and rewrites. A bigger one
 // is read for its level from its first MiB only and is never rewritten:

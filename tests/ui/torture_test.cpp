@@ -334,22 +334,22 @@ class Walk {
             // Every level alike: the deep ones are the ones worth trying.
             switch (pick(6)) {
             case 0:
-                prog->q.Fun11Click();
+                prog->q.chooselevel<8>();
                 return "Fun1 ";
             case 1:
-                prog->q.Fun21Click();
+                prog->q.chooselevel<9>();
                 return "Fun2";
             case 2:
-                prog->q.candid();
+                prog->q.chooselevel<4>();
                 return "Amateur";
             case 3:
-                prog->q.master();
+                prog->q.chooselevel<5>();
                 return "Expert";
             case 4:
-                prog->q.Gmaster();
+                prog->q.chooselevel<6>();
                 return "Master";
             default:
-                prog->q.Quorb1Click();
+                prog->q.chooselevel<7>();
                 return "Grand Master   ";
             }
         case 26:
