@@ -10,13 +10,13 @@
 
 #include "engine/bits.h"
 #include "engine/computer.h"
-#include "engine/eval.h"
 #include "engine/fastsearch.h"
 #include "engine/position_reader.h"
 #include "engine/positions.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
+#include "game/weights.h"
 #include "tools/plain_searcher.h"
 #include "tools/tail_positions.h"
 #include "tools/turn_runner.h"
@@ -284,9 +284,11 @@ Timed searchtimed(FastSearch& search, GameState& s) {
 // The position as `quorb-engine move` reads it, to replay it alone. The
 // reply noted in an earlier turn only shows in the hint; it is left out.
 std::string asinput(const GameState& s) {
-    Position p = positionof(s);
-    p.notedx = p.notedy = 0;
-    return positiontext(p);
+    std::string why;
+    std::optional<Position> p = positionof(s, &why);
+    if (!p) return "# " + why + "\n";
+    p->notedx = p->notedy = 0;
+    return positiontext(*p);
 }
 
 class HardGroup {

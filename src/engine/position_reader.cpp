@@ -124,14 +124,9 @@ class Group {
             (key == "hpass" ? p.hpass : p.ppass) = v[0];
         } else if (key == "weights") {
             if (w.size() != 2) return fail(line, "weights needs opening, late or none");
-            if (w[1] == "opening")
-                p.weights = WeightStage::opening;
-            else if (w[1] == "late")
-                p.weights = WeightStage::late;
-            else if (w[1] == "none")
-                p.weights = WeightStage::none;
-            else
-                return fail(line, "weights must be opening, late or none");
+            const std::optional<WeightStage> stage = stagenamed(w[1]);
+            if (!stage) return fail(line, "weights must be opening, late or none");
+            p.weights = *stage;
         } else if (key == "noted") {
             if (!ints(w, 2, v)) return fail(line, "noted needs two integers");
             p.notedx = v[0];

@@ -1,5 +1,7 @@
 #include "game/state.h"
 
+#include "game/weights.h"
+
 namespace quorb {
 
 GameState::GameState() {
@@ -29,13 +31,6 @@ void clearboard(GameState& s) {
         s.board[cellIndex(i, 0)] = kBorder;
         s.board[cellIndex(9, i)] = kBorder;
     }
-}
-
-void initweights(GameState& s) {
-    auto& w = s.weights;
-    for (int c : {11, 81, 18, 88}) w[c] = 30;
-    for (int c : {21, 12, 17, 71, 28, 82, 78, 87}) w[c] = -1;
-    for (int c : {22, 27, 72, 77}) w[c] = -10;
 }
 
 void initdiscs(GameState& s, bool inverted) {

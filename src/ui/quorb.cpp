@@ -10,11 +10,11 @@
 #include <optional>
 #include <utility>
 
-#include "engine/eval.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/messages.h"
 #include "game/rules.h"
+#include "game/weights.h"
 #include "ui/commands.h"
 #include "ui/readfile.h"
 

@@ -121,6 +121,17 @@ TEST(PositionText, IsWhatTheGameStateHolds) {
     EXPECT_EQ(s.hdiscs + s.pdiscs, 58);
 }
 
+// Weights in no stage are not written as if they were in one.
+TEST(PositionText, WeightsInNoStageAreSaidNotGuessed) {
+    GameState s;
+    setposition(s, example());
+    s.weights[cellIndex(2, 2)] = -10; // late corners, an opening X-cell
+    std::string why;
+    EXPECT_EQ(positionof(s, &why), std::nullopt);
+    EXPECT_NE(why.find("2,2=-10"), std::string::npos) << why;
+    EXPECT_EQ(positionof(s, WeightStage::late).weights, WeightStage::late);
+}
+
 struct Layout {
     const char* name;
     const char* text; // two positions, laid out in some way
