@@ -12,6 +12,7 @@
 
 #include "engine/schedule.h"
 #include "engine/turn.h"
+#include "game/handover.h"
 #include "game/messages.h"
 #include "game/rules.h"
 #include "game/weights.h"
@@ -24,22 +25,6 @@ namespace {
 
 constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
                                       Control::white, Control::black};
-
-// The four-cell swap of "Switch colors" and "Invert discs".
-void swapcentre(GameState& s) {
-    constexpr int kCentre[] = {cellIndex(4, 4), cellIndex(5, 5), cellIndex(5, 4), cellIndex(4, 5)};
-    // In the opening this only trades owners; in a position built in setup
-    // mode the four cells may gain discs, and the counts follow the board.
-    for (int c : kCentre) {
-        s.hdiscs -= s.board[c] == kComputer;
-        s.pdiscs -= s.board[c] == kPlayer;
-    }
-    initdiscs(s, s.board[cellIndex(5, 5)] == kComputer);
-    for (int c : kCentre) {
-        s.hdiscs += s.board[c] == kComputer;
-        s.pdiscs += s.board[c] == kPlayer;
-    }
-}
 
 // How long a pipe or a terminal named as the game file may keep the window
 // waiting for the end of its text.
@@ -76,23 +61,6 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
 }
 
 } // namespace
-
-bool playerpasses(GameState& s) {
-    if (s.ppass != 1) return false;
-    lateweights(s);
-    s.movecell = 0;
-    return true;
-}
-
-bool switchcolors(Game& game) {
-    GameState& s = game.st;
-    if (s.movenum >= 1) return false;
-    swapcentre(s);
-    s.hcolor = 2;
-    s.pcolor = 1;
-    game.drawboard();
-    return true;
-}
 
 Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game), store(levels) {}
 

@@ -7,19 +7,11 @@
 
 #include "engine/computer.h"
 #include "game/game.h"
+#include "game/handover.h"
 #include "game/notation.h"
 #include "ui/settings.h"
 
 namespace quorb {
-
-// The steps of the commands that hand the move to the computer, up to its
-// turn; the window's handlers and the bench's games both take them.
-// PASS: the player passes; false, and nothing done, unless the computer's
-// last turn left the player without a move (ppass).
-bool playerpasses(GameState& s);
-// "Switch colors": the sides swap the centre discs and their colours; false,
-// and nothing done, once a disc has been placed.
-bool switchcolors(Game& game);
 
 class Quorb {
   public:
