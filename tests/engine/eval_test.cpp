@@ -3,9 +3,9 @@
 
 #include "engine/candidates.h"
 #include "game/rules.h"
-#include "position.h"
 #include "reference/mobility.h"
 #include "reference/orderply.h"
+#include "support/position.h"
 
 namespace quorb {
 namespace {

@@ -10,7 +10,7 @@
 #include <streambuf>
 
 #include "engine/position_reader.h"
-#include "position.h"
+#include "support/position.h"
 
 // Every heap block carries its size, so the bytes in use are known at any
 // moment, and their peak.

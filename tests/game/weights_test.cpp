@@ -1,16 +1,10 @@
 // The square weights' stages and the changes between them.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "game/weights.h"
 
 namespace quorb {
 namespace {
-
-std::string cellname(int c) {
-    return "(" + std::to_string(c / 10) + "," + std::to_string(c % 10) + ")";
-}
 
 TEST(LateWeights, ActsFromMove40) {
     GameState s;
@@ -25,7 +19,7 @@ TEST(LateWeights, ActsFromMove40) {
         for (int y = 0; y <= 9; ++y) {
             const int c = cellIndex(x, y);
             const bool corner = (x == 1 || x == 8) && (y == 1 || y == 8);
-            EXPECT_EQ(s.weights[c], corner ? 10 : 0) << cellname(c);
+            EXPECT_EQ(s.weights[c], corner ? 10 : 0) << "(" << x << "," << y << ")";
         }
     }
     const auto late = s.weights;

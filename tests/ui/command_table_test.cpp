@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/schedule.h"
+#include "support/controller_fixture.h"
 #include "ui/commands.h"
-#include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/schedule.h"
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

@@ -14,9 +14,9 @@
 #include <map>
 #include <sstream>
 
+#include "support/temp_config.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/temp_config.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {

@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "game/messages.h"
+#include "support/controller_fixture.h"
 #include "ui/commands.h"
-#include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

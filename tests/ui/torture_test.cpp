@@ -30,8 +30,8 @@
 
 #include "engine/schedule.h"
 #include "game/rules.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "game/perft.h"
-#include "turn_fixture.h"
+#include "support/turn_fixture.h"
 
 namespace quorb {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "game/rules.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 
