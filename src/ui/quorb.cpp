@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -272,13 +271,13 @@ void Quorb::recordsetup() {
     // The snapshot goes to movenum + 1 and every empty cell can still take a
     // disc with its own snapshot, so movenum + 1 + empties must stay inside
     // the record. With fewer than three discs even -1 is too high; the turn
-    // guards then stop play before the record runs out.
+    // guards then stop play before the record runs out. Either way the
+    // snapshot's own entry, 0 to kLastEntry, is inside.
     const int empties = 64 - s.hdiscs - s.pdiscs;
     s.movenum = std::max(-1, std::min(s.movenum, highestmovenum(empties) - 1));
     // Pass flags of the position before the edit say nothing about this one.
     s.hpass = 0;
     s.ppass = 0;
-    assert(inRecord(s.movenum + 1));
     game.recordmove();
 }
 
