@@ -57,8 +57,9 @@ Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
                  move is given for it, see the exit status; a capped search
                  runs on one thread, so it counts the same nodes every run
-  --threads N    search with N threads, 1 or 2 (move and bench); by default
-                 two where the program may run on more than one processor
+  --threads N    search with N threads, 1 or 2 (move and bench; perft and
+                 transcript do not search and ignore it); by default two
+                 where the program may run on more than one processor
   --busy         keep one processor busy with another process while the
                  command runs (move and bench), as a desktop often is
   --help         show this text and exit
