@@ -61,7 +61,8 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
 
 } // namespace
 
-Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game), store(levels) {}
+Quorb::Quorb(Window& window, SettingsStore& settings)
+    : game(window), computer(game), store(settings) {}
 
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;

@@ -15,7 +15,7 @@ namespace quorb {
 
 class Quorb {
   public:
-    Quorb(Window& window, LevelStore& store);
+    Quorb(Window& window, SettingsStore& store);
 
     // The construction sequence after the controls exist. Returns false when
     // the settings file could not be written; the message has been shown.
@@ -80,7 +80,7 @@ class Quorb {
     bool openfile(const std::string& path);
 
   private:
-    LevelStore& store;
+    SettingsStore& store;
     TurnNote turnnote;
     int starts = 0;
     std::vector<int> flipnote;

@@ -16,7 +16,7 @@ namespace quorb::test {
 class Controller : public ::testing::Test {
   protected:
     LoggingWindow win;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     Quorb q{win, store};
     GameState& s = q.st();
 

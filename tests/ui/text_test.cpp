@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // A second main window with its own state, for pasting what the first copied.
 struct OtherWindow {
     LoggingWindow win;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     Quorb q{win, store};
     GameState& s = q.st();
 

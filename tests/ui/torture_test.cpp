@@ -109,11 +109,11 @@ class Walk {
 
   private:
     std::mt19937_64 rng;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     // One run of the program; closing it and starting it again makes a new
     // one that reads the level the last one stored.
     struct Program {
-        explicit Program(LevelStore& levels) : q(win, levels) {}
+        explicit Program(SettingsStore& levels) : q(win, levels) {}
         RecordingWindow win;
         Quorb q;
     };
