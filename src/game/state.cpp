@@ -20,11 +20,9 @@ GameState::GameState() {
 
 void clearboard(GameState& s) {
     for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            s.board[cellIndex(x, y)] = kEmpty;
-            s.weights[cellIndex(x, y)] = 0;
-        }
+        for (int y = 1; y <= 8; ++y) s.board[cellIndex(x, y)] = kEmpty;
     }
+    setweights(s, WeightStage::none);
     for (int i = 0; i <= 9; ++i) {
         s.board[cellIndex(0, i)] = kBorder;
         s.board[cellIndex(i, 9)] = kBorder;
