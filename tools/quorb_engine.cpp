@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "engine/position_reader.h"
+#include "engine/schedule.h"
 #include "game/perft.h"
 #include "quorb_version.h"
-#include "tools/bench.h"
+#include "tools/bench_hard.h"
+#include "tools/bench_suite.h"
+#include "tools/bench_threads.h"
 #include "tools/busy_core.h"
 #include "tools/game_text.h"
 #include "tools/gtp.h"
@@ -90,8 +93,9 @@ Options:
   --max-nodes N  stop a search that would pass N nodes (move and bench): no
                  move is given for it, see the exit status; a capped search
                  runs on one thread, so it counts the same nodes every run
-  --threads N    search with N threads, 1 or 2 (move and bench); by default
-                 two where the program may run on more than one processor
+  --threads N    search with N threads, 1 or 2 (move and bench; perft and
+                 transcript do not search and ignore it); by default two
+                 where the program may run on more than one processor
   --busy         keep one processor busy with another process while the
                  command runs (move and bench), as a desktop often is
   --level L      the level of gtp and nboard: 4..9 or a name (Fun1, Fun2,
@@ -335,10 +339,9 @@ int bench(const std::vector<std::string>& args, std::uint64_t cap, int threads) 
 }
 
 int transcript(const std::vector<std::string>& args) {
-    // The game's own default level.
-    int level = 4;
-    if (args.size() == 2 && (!tonumber(args[1], level) || level < 4 || level > 9)) {
-        std::cerr << "quorb-engine: transcript needs a level of 4 to 9\n";
+    int level = kDefaultLevel;
+    if (args.size() == 2 && (!tonumber(args[1], level) || !levelOf(level))) {
+        std::cerr << "quorb-engine: transcript needs a level of " << levelRange() << "\n";
         return kBadInput;
     }
     StandardInput input;

@@ -70,13 +70,6 @@ const Command& commandOf(Control c) {
     return kCommands[static_cast<int>(c)];
 }
 
-Control levelItem(int level) {
-    for (const Command& c : kCommands) {
-        if (c.mark == Mark::level && c.level == level) return c.control;
-    }
-    return Control::Count;
-}
-
 std::span<const Command> options() {
     return std::span<const Command>(kCommands).subspan(kOptionRows.first, kOptionRows.second);
 }

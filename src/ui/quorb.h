@@ -8,23 +8,15 @@
 
 #include "engine/computer.h"
 #include "game/game.h"
+#include "game/handover.h"
 #include "game/notation.h"
 #include "ui/settings.h"
 
 namespace quorb {
 
-// The steps of the commands that hand the move to the computer, up to its
-// turn; the window's handlers and the bench's games both take them.
-// PASS: the player passes; false, and nothing done, unless the computer's
-// last turn left the player without a move (ppass).
-bool playerpasses(GameState& s);
-// "Switch colors": the sides swap the centre discs and their colours; false,
-// and nothing done, once a disc has been placed.
-bool switchcolors(Game& game);
-
 class Quorb {
   public:
-    Quorb(Window& window, LevelStore& store);
+    Quorb(Window& window, SettingsStore& store);
 
     // The construction sequence after the controls exist. Returns false when
     // the settings file could not be written; the message has been shown.
@@ -51,11 +43,8 @@ class Quorb {
     void forward();
     void takeback();
     void about();
-    void master();
-    void Gmaster();
     void showmoves();
     void invert();
-    void candid();
     void Bupdate();
     void hinton();
     void mouseclick(int X, int Y);
@@ -65,11 +54,11 @@ class Quorb {
     void whiteClick();
     void blackClick();
     void SetupboardClick();
-    void Quorb1Click();
     void startpositionClick();
     void endpositionClick();
-    void Fun11Click();
-    void Fun21Click();
+    // Every item of the Level menu: loads the level's thresholds and checks
+    // its item (game/levels.h).
+    template <int level> void chooselevel() { selectlevel(level); }
 
     // The options of the Game menu below the designed items: each item's
     // handler turns its option over, sets its check mark and remembers it.
@@ -99,7 +88,7 @@ class Quorb {
     bool openfile(const std::string& path);
 
   private:
-    LevelStore& store;
+    SettingsStore& store;
     std::array<int, static_cast<int>(Control::Count)> options{};
 
     // The options as the settings file remembers them, marks included.

@@ -453,11 +453,11 @@ std::string_view completeLines(std::string_view text) {
 
 } // namespace ini
 
-IniLevelStore::IniLevelStore() : file_(defaultFile()) {}
+IniSettingsStore::IniSettingsStore() : file_(defaultFile()) {}
 
-IniLevelStore::IniLevelStore(std::filesystem::path file) : file_(std::move(file)) {}
+IniSettingsStore::IniSettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::filesystem::path IniLevelStore::defaultFile() {
+std::filesystem::path IniSettingsStore::defaultFile() {
     std::filesystem::path base = absoluteEnv("XDG_CONFIG_HOME");
     if (base.empty()) {
         std::filesystem::path home = absoluteEnv("HOME");
@@ -471,7 +471,7 @@ std::filesystem::path IniLevelStore::defaultFile() {
     return base / "quorb" / kFileName;
 }
 
-std::string IniLevelStore::readText() const {
+std::string IniSettingsStore::readText() const {
     if (file_.empty()) return {};
     std::string text;
     struct stat info {};
@@ -486,15 +486,15 @@ std::string IniLevelStore::readText() const {
     }
 }
 
-int IniLevelStore::readLevel() {
+int IniSettingsStore::readLevel() {
     return ini::readLevel(readText());
 }
 
-std::optional<WindowSize> IniLevelStore::readWindowSize() {
+std::optional<WindowSize> IniSettingsStore::readWindowSize() {
     return ini::readWindowSize(readText());
 }
 
-template <typename Change> bool IniLevelStore::rewrite(Change change) {
+template <typename Change> bool IniSettingsStore::rewrite(Change change) {
     if (file_.empty() || !file_.has_parent_path()) return false;
     // A settings file kept as a link (dotfile managers do that) is updated
     // where it really lives instead of being replaced by a plain file.
@@ -541,19 +541,19 @@ template <typename Change> bool IniLevelStore::rewrite(Change change) {
     return true;
 }
 
-bool IniLevelStore::writeLevel(int level) {
+bool IniSettingsStore::writeLevel(int level) {
     return rewrite([level](std::string_view text) { return ini::writeLevel(text, level); });
 }
 
-bool IniLevelStore::writeWindowSize(const WindowSize& size) {
+bool IniSettingsStore::writeWindowSize(const WindowSize& size) {
     return rewrite([&size](std::string_view text) { return ini::writeWindowSize(text, size); });
 }
 
-std::optional<int> IniLevelStore::readOption(std::string_view key) {
+std::optional<int> IniSettingsStore::readOption(std::string_view key) {
     return ini::readOption(readText(), key);
 }
 
-bool IniLevelStore::writeOption(std::string_view key, int value) {
+bool IniSettingsStore::writeOption(std::string_view key, int value) {
     return rewrite(
         [key, value](std::string_view text) { return ini::writeOption(text, key, value); });
 }

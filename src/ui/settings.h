@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorb {
+#include "game/levels.h"
 
-inline constexpr int kDefaultLevel = 4;
+namespace quorb {
 
 // The largest settings file the game reads whole and rewrites. A bigger one
 // is read for its level from its first MiB only and is never rewritten:
@@ -26,9 +26,9 @@ struct WindowSize {
 };
 
 // Where the level and the window's size live between runs.
-class LevelStore {
+class SettingsStore {
   public:
-    virtual ~LevelStore() = default;
+    virtual ~SettingsStore() = default;
     // The stored level; 4 when the file, section or key is missing or the
     // value is not a 32-bit integer.
     virtual int readLevel() = 0;
@@ -112,10 +112,10 @@ std::string_view completeLines(std::string_view text);
 // over kMaxSettingsFileSize and a link whose target's folder is missing. A
 // link whose file is gone, in a folder that is there, gets its file back and
 // stays a link.
-class IniLevelStore : public LevelStore {
+class IniSettingsStore : public SettingsStore {
   public:
-    IniLevelStore();
-    explicit IniLevelStore(std::filesystem::path file);
+    IniSettingsStore();
+    explicit IniSettingsStore(std::filesystem::path file);
 
     int readLevel() override;
     // Writes a new file next to the old one and renames it over it, so a

@@ -32,13 +32,18 @@ inline Outcome outcomeOf(const GameState& s, std::int32_t value) {
     return o;
 }
 
-// The position in the text form `quorb-engine move` reads (the weights only
-// roughly: their stage is told by one corner), with what that leaves out.
+// The position in the text form `quorb-engine move` reads, with what that
+// leaves out; weights in no stage are listed cell by cell instead.
 inline std::string describe(const GameState& s) {
     std::ostringstream out;
-    out << "# evalmode " << s.evalmode << ", weights corner " << s.weights[11] << " x "
-        << s.weights[22] << '\n'
-        << positiontext(positionof(s));
+    std::string why;
+    const std::optional<Position> p = positionof(s, &why);
+    out << "# evalmode " << s.evalmode << '\n';
+    if (p) {
+        out << positiontext(*p);
+    } else {
+        out << "# " << why << '\n' << positiontext(positionof(s, WeightStage::none));
+    }
     return out.str();
 }
 

@@ -10,8 +10,8 @@
 #include <streambuf>
 
 #include "engine/position_reader.h"
-#include "failing_stream.h"
-#include "position.h"
+#include "support/failing_stream.h"
+#include "support/position.h"
 
 // Every heap block carries its size, so the bytes in use are known at any
 // moment, and their peak.
@@ -120,6 +120,17 @@ TEST(PositionText, IsWhatTheGameStateHolds) {
     setposition(s, p);
     EXPECT_EQ(positionof(s), p);
     EXPECT_EQ(s.hdiscs + s.pdiscs, 58);
+}
+
+// Weights in no stage are not written as if they were in one.
+TEST(PositionText, WeightsInNoStageAreSaidNotGuessed) {
+    GameState s;
+    setposition(s, example());
+    s.weights[cellIndex(2, 2)] = -10; // late corners, an opening X-cell
+    std::string why;
+    EXPECT_EQ(positionof(s, &why), std::nullopt);
+    EXPECT_NE(why.find("2,2=-10"), std::string::npos) << why;
+    EXPECT_EQ(positionof(s, WeightStage::late).weights, WeightStage::late);
 }
 
 struct Layout {

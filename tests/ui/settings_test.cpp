@@ -18,9 +18,9 @@
 #include <sstream>
 #include <thread>
 
+#include "support/temp_config.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/temp_config.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {
@@ -49,7 +49,7 @@ std::vector<std::string> entries(const fs::path& dir) {
 class SettingsFile : public ::testing::Test {
   protected:
     TempConfigHome home;
-    IniLevelStore store; // built after XDG_CONFIG_HOME points at the temporary folder
+    IniSettingsStore store; // built after XDG_CONFIG_HOME points at the temporary folder
 };
 
 TEST_F(SettingsFile, LivesInTheProgramsFolderUnderXdgConfigHome) {
@@ -62,14 +62,14 @@ TEST_F(SettingsFile, FirstRunReadsFourAndCreatesTheFileWithIt) {
     EXPECT_EQ(level, 4);
     ASSERT_TRUE(store.writeLevel(level));
     EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
-    EXPECT_EQ(IniLevelStore().readLevel(), 4);
+    EXPECT_EQ(IniSettingsStore().readLevel(), 4);
     EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
 }
 
 TEST_F(SettingsFile, WrittenLevelIsReadBackByTheNextRun) {
     for (int level : {6, 0, 12, -7, 9}) {
         ASSERT_TRUE(store.writeLevel(level));
-        EXPECT_EQ(IniLevelStore().readLevel(), level);
+        EXPECT_EQ(IniSettingsStore().readLevel(), level);
     }
 }
 
@@ -543,17 +543,18 @@ TEST_F(SettingsFolder, FallsBackToDotConfigUnderHome) {
     ::setenv("HOME", "/home/someone", 1);
     for (const char* xdg : {"", "relative/path"}) {
         ::setenv("XDG_CONFIG_HOME", xdg, 1);
-        EXPECT_EQ(IniLevelStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"))
+        EXPECT_EQ(IniSettingsStore::defaultFile(),
+                  fs::path("/home/someone/.config/quorb/Quorby.ini"))
             << '"' << xdg << '"';
     }
     ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(IniLevelStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"));
+    EXPECT_EQ(IniSettingsStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"));
 }
 
 TEST_F(SettingsFolder, WithoutUsableVariablesUsesTheAccountsHomeOrNoFile) {
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "not/absolute", 1);
-    const fs::path p = IniLevelStore::defaultFile();
+    const fs::path p = IniSettingsStore::defaultFile();
     if (!p.empty()) {
         EXPECT_TRUE(p.is_absolute());
         EXPECT_EQ(p.filename(), "Quorby.ini");
@@ -573,7 +574,7 @@ TEST_F(SettingsFile, FirstStartCreatesTheFileAndTheNextStartReadsIt) {
     EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
     spit(home.file(), "[Level]\nNumber=6\n");
     LoggingWindow win;
-    IniLevelStore again;
+    IniSettingsStore again;
     Quorb q(win, again);
     ASSERT_TRUE(q.construct());
     EXPECT_TRUE(win.isChecked(Control::Gmaster1));
@@ -589,7 +590,7 @@ TEST_F(SettingsFile, AStartThatCannotWriteNamesTheFile) {
 }
 
 TEST(SettingsWithoutFile, ReadsFourAndRefusesToWrite) {
-    IniLevelStore none{fs::path{}};
+    IniSettingsStore none{fs::path{}};
     EXPECT_EQ(none.readLevel(), 4);
     EXPECT_FALSE(none.writeLevel(4));
     EXPECT_EQ(none.readWindowSize(), std::nullopt);
@@ -638,8 +639,8 @@ TEST_F(SettingsFile, TheWindowSizeGoesBesideTheLevelAndReadsBack) {
     ASSERT_TRUE(store.writeLevel(4));
     for (const WindowSize size : {WindowSize{800, 958, false}, WindowSize{396, 479, true}}) {
         ASSERT_TRUE(store.writeWindowSize(size));
-        EXPECT_EQ(IniLevelStore().readWindowSize(), size);
-        EXPECT_EQ(IniLevelStore().readLevel(), 4);
+        EXPECT_EQ(IniSettingsStore().readWindowSize(), size);
+        EXPECT_EQ(IniSettingsStore().readLevel(), 4);
     }
     EXPECT_EQ(slurp(home.file()),
               "[Level]\nNumber=4\n[Window]\nWidth=396\nHeight=479\nMaximized=1\n");
@@ -683,10 +684,10 @@ TEST_F(SettingsFile, TheWindowSizeIsWrittenWithTheLevelsHardening) {
 // A store whose write stops between its read and its replace, as a game's
 // does when the disk is slow: `reached` tells when it got there, `hold` how
 // long it stays (forever when negative).
-class HeldStore : public IniLevelStore {
+class HeldStore : public IniSettingsStore {
   public:
     HeldStore(fs::path file, std::function<void()> reached, int holdMs)
-        : IniLevelStore(std::move(file)), reached(std::move(reached)), holdMs(holdMs) {}
+        : IniSettingsStore(std::move(file)), reached(std::move(reached)), holdMs(holdMs) {}
 
   protected:
     void replacing() override {
@@ -720,7 +721,7 @@ TEST_F(SettingsFile, TwoGamesWritingAtOnceKeepBothChanges) {
         home.file(), [&] { reached.set_value(); }, 300);
     std::thread sizeWriter([&] { EXPECT_TRUE(slow.writeWindowSize({600, 700, false})); });
     reached.get_future().wait();
-    IniLevelStore other(home.file());
+    IniSettingsStore other(home.file());
     EXPECT_TRUE(other.writeLevel(7));
     sizeWriter.join();
     EXPECT_EQ(store.readLevel(), 7);

@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "game/messages.h"
+#include "support/controller_fixture.h"
 #include "ui/commands.h"
-#include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // A second main window with its own state, for pasting what the first copied.
 struct OtherWindow {
     LoggingWindow win;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     Quorb q{win, store};
     GameState& s = q.st();
 

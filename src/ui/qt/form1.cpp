@@ -158,8 +158,8 @@ void GlyphButton::paintEvent(QPaintEvent* event) {
     p.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
 }
 
-TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
-    : store(levelStore ? std::move(levelStore) : std::make_unique<IniLevelStore>()) {
+TForm1::TForm1(std::unique_ptr<SettingsStore> levelStore)
+    : store(levelStore ? std::move(levelStore) : std::make_unique<IniSettingsStore>()) {
     setWindowTitle("Quorb " QUORB_VERSION);
     // A close box and a maximise box; the frame resizes from the default
     // size up.
@@ -397,18 +397,10 @@ void TForm1::bindMembers() {
     Change_side = as<QAction>(Control::Change_side);
     N1 = as<QAction>(Control::N1);
     tback = as<QAction>(Control::tback);
-    forw = as<QAction>(Control::forw);
     Showmoves1 = as<QAction>(Control::Showmoves1);
     Invertdiscs1 = as<QAction>(Control::Invertdiscs1);
-    Hint1 = as<QAction>(Control::Hint1);
     N2 = as<QAction>(Control::N2);
     Setupboard = as<QAction>(Control::Setupboard);
-    Fun11 = as<QAction>(Control::Fun11);
-    Fun21 = as<QAction>(Control::Fun21);
-    Candidatemaster1 = as<QAction>(Control::Candidatemaster1);
-    Master1 = as<QAction>(Control::Master1);
-    Gmaster1 = as<QAction>(Control::Gmaster1);
-    Quorb1 = as<QAction>(Control::Quorb1);
     About1 = as<QAction>(Control::About1);
 }
 

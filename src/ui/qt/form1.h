@@ -74,7 +74,7 @@ class TForm1 : public QMainWindow, public Window {
 
     // Builds the window and runs the construction sequence; a null store
     // means the settings file of the user's configuration folder.
-    explicit TForm1(std::unique_ptr<LevelStore> store = nullptr);
+    explicit TForm1(std::unique_ptr<SettingsStore> store = nullptr);
     ~TForm1() override;
 
     // False when the settings file could not be written at start-up.
@@ -135,7 +135,8 @@ class TForm1 : public QMainWindow, public Window {
     using QMainWindow::setVisible;
 
     // The controls by their form's names, for code and tests that reach one
-    // control; control(c) finds any of them, so a new command needs none.
+    // control often; control(c) finds any of them, so a new command or level
+    // needs none.
     QPushButton* btnpass = nullptr;
     QLabel* lblhdisc = nullptr;
     QLabel* lblpdisc = nullptr;
@@ -145,18 +146,13 @@ class TForm1 : public QMainWindow, public Window {
     QAction* New_game = nullptr;
     QAction* Change_side = nullptr;
     QAction* tback = nullptr;
-    QAction* forw = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QMenu* Level1 = nullptr;
-    QAction* Master1 = nullptr;
-    QAction* Gmaster1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Showmoves1 = nullptr;
     QAction* Invertdiscs1 = nullptr;
-    QAction* Candidatemaster1 = nullptr;
     std::array<QImage, 5> pieces;
-    QAction* Hint1 = nullptr;
     QProgressBar* moveprogress = nullptr;
     QPushButton* Back = nullptr;
     QPushButton* mforw = nullptr;
@@ -169,11 +165,8 @@ class TForm1 : public QMainWindow, public Window {
     QAction* N1 = nullptr;
     QAction* Setupboard = nullptr;
     QAction* N2 = nullptr;
-    QAction* Quorb1 = nullptr;
     QPushButton* startposition = nullptr;
     QPushButton* endposition = nullptr;
-    QAction* Fun11 = nullptr;
-    QAction* Fun21 = nullptr;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -232,7 +225,7 @@ class TForm1 : public QMainWindow, public Window {
     // then the canvas.
     void paintClient(QPaintEvent* event);
 
-    std::unique_ptr<LevelStore> store;
+    std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Quorb> quorb;
     ClientArea* clientArea = nullptr;
     Narrator* narrator_ = nullptr;

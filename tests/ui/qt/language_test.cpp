@@ -813,7 +813,7 @@ TEST_F(WindowTest, EnglishNeedsNoTranslation) {
     EXPECT_FALSE(installTranslation(*QCoreApplication::instance(), {}));
     TForm1& w = open();
     EXPECT_EQ(w.New_game->text(), "New game");
-    EXPECT_EQ(w.Quorb1->text(), "Grand Master   ");
+    EXPECT_EQ(qobject_cast<QAction*>(w.control(Control::Quorb1))->text(), "Grand Master   ");
     EXPECT_EQ(formatted({messages::MessageId::kUnableToWrite, {"/x"}}), "Unable to write to /x");
     const messages::Message bad{messages::MessageId::kIllegal,
                                 {"3", "a1", messages::MessageId::kDark}};

@@ -382,7 +382,9 @@ TEST_F(WindowTest, FunctionKeysChooseTheLevels) {
 
 TEST_F(WindowTest, FunItemsChooseTheirLevels) {
     TForm1& w = open();
-    const std::pair<QAction*, int> cases[] = {{w.Fun11, 8}, {w.Fun21, 9}, {w.Master1, 5}};
+    const auto action = [&](Control c) { return qobject_cast<QAction*>(w.control(c)); };
+    const std::pair<QAction*, int> cases[] = {
+        {action(Control::Fun11), 8}, {action(Control::Fun21), 9}, {action(Control::Master1), 5}};
     for (const auto& [item, level] : cases) {
         SCOPED_TRACE(level);
         item->trigger();

@@ -10,7 +10,7 @@
 
 #include "game/notation.h"
 #include "game/rules.h"
-#include "tool_run.h"
+#include "support/tool_run.h"
 
 namespace quorb {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "tools/bench.h"
+#include "tools/bench_suite.h"
 
 namespace quorb::tools {
 namespace {

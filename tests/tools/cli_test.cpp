@@ -13,8 +13,8 @@
 #include <sstream>
 
 #include "game/perft.h"
-#include "tool_run.h"
-#include "turn_fixture.h"
+#include "support/tool_run.h"
+#include "support/turn_fixture.h"
 
 namespace quorb {
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "engine/position_reader.h"
-#include "failing_stream.h"
+#include "support/failing_stream.h"
 #include "game/messages.h"
 #include "game/notation.h"
 #include "game/rules.h"

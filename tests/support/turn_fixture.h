@@ -6,7 +6,7 @@
 
 #include "engine/computer.h"
 #include "engine/schedule.h"
-#include "position.h"
+#include "support/position.h"
 #include "support/recording_window.h"
 
 namespace quorb::test {

@@ -8,15 +8,15 @@
 #include <optional>
 
 #include "game/rules.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 
 class Controller : public ::testing::Test {
   protected:
     LoggingWindow win;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     Quorb q{win, store};
     GameState& s = q.st();
 

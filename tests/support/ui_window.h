@@ -65,7 +65,7 @@ class LoggingWindow : public RecordingWindow {
 };
 
 // The settings file in memory: counts the writes and fails on demand.
-class MemoryLevelStore : public LevelStore {
+class MemorySettingsStore : public SettingsStore {
   public:
     std::optional<int> stored;
     std::vector<int> written;
