@@ -18,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/schedule.h"
 #include "game/rules.h"
 #include "tools/protocol_game.h"
 #include "tools/protocol_lines.h"
@@ -424,7 +425,8 @@ template <typename T> bool tonumber(const std::string& t, T& value) {
 } // namespace
 
 std::string readmatchoptions(const std::vector<std::string>& args, MatchOptions& o) {
-    o.levels.assign(std::begin(kLevelsByStrength), std::end(kLevelsByStrength));
+    o.levels.clear();
+    for (const Level& l : levels()) o.levels.push_back(l.number);
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool last = i + 1 == args.size();

@@ -1,5 +1,6 @@
 #include "tools/nboard.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -12,10 +13,11 @@
 
 namespace quorb::tools {
 
+// The Level menu lists the levels weakest first, as their measured strength goes.
 int levelfordepth(int depth) {
-    if (depth < 1) depth = 1;
-    if (depth > 6) depth = 6;
-    return kLevelsByStrength[depth - 1];
+    const auto all = levels();
+    const int last = static_cast<int>(all.size());
+    return all[static_cast<std::size_t>(std::clamp(depth, 1, last) - 1)].number;
 }
 
 namespace {

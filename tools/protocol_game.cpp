@@ -2,19 +2,12 @@
 
 #include <memory>
 
+#include "engine/schedule.h"
 #include "game/rules.h"
 
 namespace quorb::tools {
 
 namespace {
-
-struct LevelName {
-    int level;
-    const char* name;
-};
-// As the Level menu names them, weakest first.
-constexpr LevelName kNames[] = {{8, "Fun1"},   {9, "Fun2"},   {4, "Amateur"},
-                                {5, "Expert"}, {6, "Master"}, {7, "Grand Master"}};
 
 // Lower case without blanks, hyphens or underscores: "Grand Master" is
 // "grandmaster".
@@ -38,16 +31,18 @@ const char* colourword(Colour c) {
 }
 
 std::optional<int> parselevel(std::string_view text) {
-    if (text.size() == 1 && text[0] >= '4' && text[0] <= '9') return text[0] - '0';
-    for (const LevelName& n : kNames)
-        if (squeezed(text) == squeezed(n.name)) return n.level;
+    for (const Level& l : levels()) {
+        if (text == std::to_string(l.number) || squeezed(text) == squeezed(l.name)) return l.number;
+    }
     return std::nullopt;
 }
 
 std::string levelname(int level) {
-    for (const LevelName& n : kNames)
-        if (n.level == level) return n.name;
-    return std::to_string(level);
+    const Level* l = levelOf(level);
+    if (!l) return std::to_string(level);
+    std::string name = l->name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
 }
 
 int parsevertex(std::string_view v) {

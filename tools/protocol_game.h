@@ -32,8 +32,6 @@ const char* colourword(Colour c);
 // A level by number (4..9) or by name ("Fun1", "grand master", "GrandMaster",
 // any case); none when it is neither.
 std::optional<int> parselevel(std::string_view text);
-// The levels from weakest to strongest, as the game's measured strength goes.
-inline constexpr int kLevelsByStrength[6] = {8, 9, 4, 5, 6, 7};
 // The level's name as the Level menu shows it, trailing blanks removed.
 std::string levelname(int level);
 
