@@ -45,20 +45,8 @@ int writeconverted(std::istream& in, std::ostream& out, std::ostream& err,
     if (!readgameinput(in, err, text)) return 2;
     // Dark is black, as the records have it.
     const int dark = kPlayer;
-    GameRecord r;
-    if (isrecordtext(text)) {
-        r = readrecord(text, dark);
-    } else {
-        const GameText t = readgametext(text, dark);
-        r = readrecord("(;GM[2])", dark);
-        r.error = t.error;
-        if (t.kind == GameText::Kind::transcript) {
-            r.moves = t.moves;
-        } else {
-            r.start = t.board;
-            r.starttomove = t.tomove;
-        }
-    }
+    const GameRecord r = isrecordtext(text) ? readrecord(text, dark)
+                                            : recordofgametext(readgametext(text, dark), dark);
     if (r.error) {
         err << "quorb-engine: " << messages::english(*r.error) << '\n';
         return 2;

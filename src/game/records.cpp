@@ -420,4 +420,16 @@ std::string writeggf(const GameRecord& r, int dark, const RecordInfo& info) {
     return out;
 }
 
+GameRecord recordofgametext(const GameText& t, int dark) {
+    GameRecord r = readrecord("(;GM[2])", dark);
+    r.error = t.error;
+    if (t.kind == GameText::Kind::transcript) {
+        r.moves = t.moves;
+    } else {
+        r.start = t.board;
+        r.starttomove = t.tomove;
+    }
+    return r;
+}
+
 } // namespace quorb

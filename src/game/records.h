@@ -43,6 +43,10 @@ bool isrecordtext(std::string_view text);
 // or, without one, by a BO property (GGF).
 GameRecord readrecord(std::string_view text, int dark);
 
+// A transcript or a board text (notation.h) as a record: its moves from the
+// standard opening, or its board as the start; its error, if any, kept.
+GameRecord recordofgametext(const GameText& t, int dark);
+
 // The position at the end of a record's moves and the side to move there (0
 // when neither side can move). The record must have been read without error.
 struct RecordEnd {

@@ -451,14 +451,7 @@ void Quorb::copy() {
 
 std::string Quorb::copygamesgf() {
     const int dark = darkside();
-    const GameText t = readgametext(copygame(), dark);
-    GameRecord r = readrecord("(;GM[2])", dark);
-    if (t.kind == GameText::Kind::transcript) {
-        r.moves = t.moves;
-    } else {
-        r.start = t.board;
-        r.starttomove = t.tomove;
-    }
+    const GameRecord r = recordofgametext(readgametext(copygame(), dark), dark);
     RecordInfo info;
     (dark == kComputer ? info.black : info.white) = "Quorb";
     info.application = "Quorb";
