@@ -494,120 +494,120 @@
     </message>
     <message>
         <source>Show last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit poslední tah</translation>
     </message>
     <message>
         <source>Animate moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Animovat tahy</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Souřadnice</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavový řádek</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam tahů</translation>
     </message>
     <message>
         <source>Move %1 is a pass, but %2 has a legal move.</source>
         <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tah %1 je pas, ale %2 mají platný tah.</translation>
     </message>
     <message>
         <source>The game record is not a game of Othello on 8 by 8 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznam partie není partie Othella na 8 × 8 polích.</translation>
     </message>
     <message>
         <source>The game record breaks off or is not well formed near character %1.</source>
         <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Záznam partie je useknutý nebo chybně utvořený poblíž znaku %1.</translation>
     </message>
     <message>
         <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
         <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí pozice záznamu partie uvádí jako pole „%1“: pole jdou od a1 do h8.</translation>
     </message>
     <message>
         <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deska v záznamu partie (BO) není 8, 64 polí z -, * nebo O a strana na tahu, * nebo O.</translation>
     </message>
     <message>
         <source>Copy the game as SGF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat partii jako SGF</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Název souboru je prázdný.</translation>
     </message>
     <message>
         <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>quorb: nepodařilo se otevřít žádný displej. Hra potřebuje grafické prostředí: spusť ji z něj, nebo uveď běžící displej, například DISPLAY=:0 quorb (X11) nebo WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
     </message>
     <message>
         <source>quorb: %1=%2 is no scale; the window takes the desktop&apos;s own scale.</source>
         <extracomment>%1 is the variable&apos;s name, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: %1=%2 není měřítko; okno použije vlastní měřítko prostředí.</translation>
     </message>
     <message>
         <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
         <extracomment>%1 is the scale, %2 x %3 the window&apos;s size in pixels at that scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: při měřítku %1 potřebuje okno %2 x %3 pixelů, mnohem víc, než má obrazovka. Spusť hru v menším měřítku, například QT_SCALE_FACTOR=1.5 pro 150 %.</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy</translation>
     </message>
     <message>
         <source>The moves of the game; choose one to go to its position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahy partie; vyber jeden a přejdi na jeho pozici</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>ty</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>počítač</translation>
     </message>
     <message>
         <source>Move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tah %1: %2</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>pas</translation>
     </message>
     <message>
         <source>current position</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuální pozice</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>bílé</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>černé</translation>
     </message>
     <message>
         <source>Your move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jsi na tahu, hraješ za %1.</translation>
     </message>
     <message>
         <source>The computer&apos;s move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tahu je počítač, hraje za %1.</translation>
     </message>
     <message>
         <source>You play %1, the computer %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hraješ za %1, počítač za %2.</translation>
     </message>
 </context>
 </TS>

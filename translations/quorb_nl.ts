@@ -491,120 +491,120 @@
     </message>
     <message>
         <source>Show last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste zet tonen</translation>
     </message>
     <message>
         <source>Animate moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten animeren</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinaten</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusregel</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zettenlijst</translation>
     </message>
     <message>
         <source>Move %1 is a pass, but %2 has a legal move.</source>
         <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zet %1 is passen, maar %2 heeft een geldige zet.</translation>
     </message>
     <message>
         <source>The game record is not a game of Othello on 8 by 8 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het partijbestand is geen partij Othello op 8 bij 8 velden.</translation>
     </message>
     <message>
         <source>The game record breaks off or is not well formed near character %1.</source>
         <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Het partijbestand breekt af of is niet goed gevormd bij teken %1.</translation>
     </message>
     <message>
         <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
         <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De beginstelling van het partijbestand noemt “%1” als veld: de velden lopen van a1 tot h8.</translation>
     </message>
     <message>
         <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bord van het partijbestand (BO) is niet 8, 64 velden van -, * of O, en de kleur aan zet, * of O.</translation>
     </message>
     <message>
         <source>Copy the game as SGF</source>
-        <translation type="unfinished"></translation>
+        <translation>Partij kopiëren als SGF</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandsnaam is leeg.</translation>
     </message>
     <message>
         <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>quorb: er kon geen beeldscherm worden geopend. Het spel heeft een grafisch bureaublad nodig: start het vanuit een bureaublad, of noem een draaiend beeldscherm, zoals in DISPLAY=:0 quorb (X11) of WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
     </message>
     <message>
         <source>quorb: %1=%2 is no scale; the window takes the desktop&apos;s own scale.</source>
         <extracomment>%1 is the variable&apos;s name, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: %1=%2 is geen schaal; het venster neemt de eigen schaal van het bureaublad.</translation>
     </message>
     <message>
         <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
         <extracomment>%1 is the scale, %2 x %3 the window&apos;s size in pixels at that scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: bij een schaal van %1 heeft het venster %2 x %3 pixels nodig, veel meer dan het scherm heeft. Start het spel op een kleinere schaal, zoals QT_SCALE_FACTOR=1.5 voor 150%.</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten</translation>
     </message>
     <message>
         <source>The moves of the game; choose one to go to its position</source>
-        <translation type="unfinished"></translation>
+        <translation>De zetten van de partij; kies er een om naar die stelling te gaan</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>jij</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <source>Move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet %1: %2</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>pas</translation>
     </message>
     <message>
         <source>current position</source>
-        <translation type="unfinished"></translation>
+        <translation>huidige stelling</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>wit</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>zwart</translation>
     </message>
     <message>
         <source>Your move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent aan zet (%1).</translation>
     </message>
     <message>
         <source>The computer&apos;s move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer is aan zet (%1).</translation>
     </message>
     <message>
         <source>You play %1, the computer %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij speelt %1, de computer %2.</translation>
     </message>
 </context>
 </TS>

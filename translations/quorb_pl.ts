@@ -494,120 +494,120 @@
     </message>
     <message>
         <source>Show last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż ostatni ruch</translation>
     </message>
     <message>
         <source>Animate moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Animuj ruchy</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasek stanu</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista ruchów</translation>
     </message>
     <message>
         <source>Move %1 is a pass, but %2 has a legal move.</source>
         <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch %1 to pas, ale dla %2 jest dozwolony ruch.</translation>
     </message>
     <message>
         <source>The game record is not a game of Othello on 8 by 8 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis partii nie jest partią Othello na planszy 8 na 8 pól.</translation>
     </message>
     <message>
         <source>The game record breaks off or is not well formed near character %1.</source>
         <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapis partii urywa się lub jest niepoprawny w pobliżu znaku %1.</translation>
     </message>
     <message>
         <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
         <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja początkowa zapisu partii podaje „%1” jako pole: pola biegną od a1 do h8.</translation>
     </message>
     <message>
         <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plansza w zapisie partii (BO) to nie 8, 64 pola z -, * lub O oraz strona na ruchu, * lub O.</translation>
     </message>
     <message>
         <source>Copy the game as SGF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj partię jako SGF</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku jest pusta.</translation>
     </message>
     <message>
         <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>quorb: nie udało się otworzyć żadnego ekranu. Gra wymaga graficznego pulpitu: uruchom ją z niego lub wskaż działający ekran, np. DISPLAY=:0 quorb (X11) albo WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
     </message>
     <message>
         <source>quorb: %1=%2 is no scale; the window takes the desktop&apos;s own scale.</source>
         <extracomment>%1 is the variable&apos;s name, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: %1=%2 nie jest skalą; okno przyjmuje skalę pulpitu.</translation>
     </message>
     <message>
         <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
         <extracomment>%1 is the scale, %2 x %3 the window&apos;s size in pixels at that scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: przy skali %1 okno potrzebuje %2 x %3 pikseli, znacznie więcej, niż ma ekran. Uruchom grę w mniejszej skali, np. QT_SCALE_FACTOR=1.5 dla 150%.</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruchy</translation>
     </message>
     <message>
         <source>The moves of the game; choose one to go to its position</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruchy partii; wybierz jeden, aby przejść do jego pozycji</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>ty</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>komputer</translation>
     </message>
     <message>
         <source>Move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch %1: %2</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>pas</translation>
     </message>
     <message>
         <source>current position</source>
-        <translation type="unfinished"></translation>
+        <translation>bieżąca pozycja</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>białymi</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>czarnymi</translation>
     </message>
     <message>
         <source>Your move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Twój ruch, grasz %1.</translation>
     </message>
     <message>
         <source>The computer&apos;s move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruch komputera, gra %1.</translation>
     </message>
     <message>
         <source>You play %1, the computer %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grasz %1, komputer %2.</translation>
     </message>
 </context>
 </TS>

@@ -491,120 +491,120 @@
     </message>
     <message>
         <source>Show last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar última jogada</translation>
     </message>
     <message>
         <source>Animate moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar jogadas</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de status</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de jogadas</translation>
     </message>
     <message>
         <source>Move %1 is a pass, but %2 has a legal move.</source>
         <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A jogada %1 é passar a vez, mas as %2 têm uma jogada válida.</translation>
     </message>
     <message>
         <source>The game record is not a game of Othello on 8 by 8 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>O registro da partida não é uma partida de Othello em 8 por 8 casas.</translation>
     </message>
     <message>
         <source>The game record breaks off or is not well formed near character %1.</source>
         <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O registro da partida está interrompido ou malformado perto do caractere %1.</translation>
     </message>
     <message>
         <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
         <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A posição inicial do registro da partida indica “%1” como casa: as casas vão de a1 até h8.</translation>
     </message>
     <message>
         <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro do registro da partida (BO) não é 8, 64 casas de -, * ou O e a cor que joga, * ou O.</translation>
     </message>
     <message>
         <source>Copy the game as SGF</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar a partida como SGF</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do arquivo está vazio.</translation>
     </message>
     <message>
         <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>quorb: não foi possível abrir nenhuma tela. O jogo precisa de uma área de trabalho gráfica: inicie-o a partir de uma ou indique uma tela em execução, como em DISPLAY=:0 quorb (X11) ou WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
     </message>
     <message>
         <source>quorb: %1=%2 is no scale; the window takes the desktop&apos;s own scale.</source>
         <extracomment>%1 is the variable&apos;s name, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: %1=%2 não é uma escala; a janela usa a escala da própria área de trabalho.</translation>
     </message>
     <message>
         <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
         <extracomment>%1 is the scale, %2 x %3 the window&apos;s size in pixels at that scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: na escala %1 a janela precisa de %2 x %3 pixels, muito mais do que a tela tem. Inicie o jogo em uma escala menor, como QT_SCALE_FACTOR=1.5 para 150%.</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogadas</translation>
     </message>
     <message>
         <source>The moves of the game; choose one to go to its position</source>
-        <translation type="unfinished"></translation>
+        <translation>As jogadas da partida; escolha uma para ir à sua posição</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>você</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computador</translation>
     </message>
     <message>
         <source>Move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogada %1: %2</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>passo</translation>
     </message>
     <message>
         <source>current position</source>
-        <translation type="unfinished"></translation>
+        <translation>posição atual</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>brancas</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>pretas</translation>
     </message>
     <message>
         <source>Your move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vez (%1).</translation>
     </message>
     <message>
         <source>The computer&apos;s move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vez do computador (%1).</translation>
     </message>
     <message>
         <source>You play %1, the computer %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você joga com as %1, o computador com as %2.</translation>
     </message>
 </context>
 </TS>

@@ -491,120 +491,120 @@
     </message>
     <message>
         <source>Show last move</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa senaste draget</translation>
     </message>
     <message>
         <source>Animate moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Animera drag</translation>
     </message>
     <message>
         <source>Coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinater</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusrad</translation>
     </message>
     <message>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Draglista</translation>
     </message>
     <message>
         <source>Move %1 is a pass, but %2 has a legal move.</source>
         <extracomment>%1 is the move&apos;s number, %2 &quot;dark (X)&quot; or &quot;light (O)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1 är ett pass, men %2 har ett giltigt drag.</translation>
     </message>
     <message>
         <source>The game record is not a game of Othello on 8 by 8 cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiprotokollet är inte ett parti Othello på 8 gånger 8 rutor.</translation>
     </message>
     <message>
         <source>The game record breaks off or is not well formed near character %1.</source>
         <extracomment>%1 is a position in the text, counted in characters from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partiprotokollet tar slut eller är felaktigt utformat nära tecken %1.</translation>
     </message>
     <message>
         <source>The game record&apos;s starting position names &quot;%1&quot; as a cell: cells run from a1 to h8.</source>
         <extracomment>%1 is what the record gives as a cell of its starting position.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partiprotokollets startställning anger ”%1” som ruta: rutorna går från a1 till h8.</translation>
     </message>
     <message>
         <source>The game record&apos;s board (BO) is not 8, 64 cells of -, * or O, and the side to move, * or O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiprotokollets bräde (BO) är inte 8, 64 rutor av -, * eller O, och färgen vid draget, * eller O.</translation>
     </message>
     <message>
         <source>Copy the game as SGF</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera partiet som SGF</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>The file name is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet är tomt.</translation>
     </message>
     <message>
         <source>quorb: no display could be opened. The game needs a graphical desktop: start it from one, or name a running display, as in DISPLAY=:0 quorb (X11) or WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>quorb: ingen skärm kunde öppnas. Spelet behöver ett grafiskt skrivbord: starta det från ett, eller ange en skärm som körs, som i DISPLAY=:0 quorb (X11) eller WAYLAND_DISPLAY=wayland-0 quorb (Wayland).</translation>
     </message>
     <message>
         <source>quorb: %1=%2 is no scale; the window takes the desktop&apos;s own scale.</source>
         <extracomment>%1 is the variable&apos;s name, %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: %1=%2 är ingen skala; fönstret använder skrivbordets egen skala.</translation>
     </message>
     <message>
         <source>quorb: at a scale of %1 the window needs %2 x %3 pixels, far more than the screen has. Start it at a smaller scale, such as QT_SCALE_FACTOR=1.5 for 150 %.</source>
         <extracomment>%1 is the scale, %2 x %3 the window&apos;s size in pixels at that scale.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quorb: vid skalan %1 behöver fönstret %2 x %3 bildpunkter, mycket mer än skärmen har. Starta spelet med en mindre skala, som QT_SCALE_FACTOR=1.5 för 150 %.</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag</translation>
     </message>
     <message>
         <source>The moves of the game; choose one to go to its position</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiets drag; välj ett för att gå till dess ställning</translation>
     </message>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>datorn</translation>
     </message>
     <message>
         <source>Move %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1: %2</translation>
     </message>
     <message>
         <source>pass</source>
-        <translation type="unfinished"></translation>
+        <translation>pass</translation>
     </message>
     <message>
         <source>current position</source>
-        <translation type="unfinished"></translation>
+        <translation>aktuell ställning</translation>
     </message>
     <message>
         <source>light</source>
-        <translation type="unfinished"></translation>
+        <translation>vit</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>svart</translation>
     </message>
     <message>
         <source>Your move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt drag (%1).</translation>
     </message>
     <message>
         <source>The computer&apos;s move, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorns drag (%1).</translation>
     </message>
     <message>
         <source>You play %1, the computer %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du spelar %1, datorn %2.</translation>
     </message>
 </context>
 </TS>
