@@ -46,7 +46,9 @@ enum class Mark {
 
 // The rows: X(name, place, mark), labels first, then the progress bar, the
 // buttons in tab order and the menu items in menu order; objects are made in
-// this order.
+// this order. A new Game-menu item goes after Movelist1, e.g.
+// X(Newoption1, Place::gameMenu, Mark::toggle), with its row after
+// Movelist1's in QUORB_COMMANDS.
 // clang-format off
 #define QUORB_CONTROLS(X)                                                                          \
     X(Label2, Place::label, Mark::none)                                                            \
@@ -101,22 +103,26 @@ inline constexpr ControlIdentity kControlIdentities[] = {
 };
 static_assert(std::size(kControlIdentities) == static_cast<std::size_t>(Control::Count));
 
-constexpr const ControlIdentity* identityOf(Control c) {
+// The identity row of a control; for Control::Count (a window-wide key) an
+// empty one.
+constexpr ControlIdentity identityOf(Control c) {
     const int i = static_cast<int>(c);
-    return i >= 0 && i < static_cast<int>(Control::Count) ? &kControlIdentities[i] : nullptr;
+    return i >= 0 && i < static_cast<int>(Control::Count)
+               ? kControlIdentities[i]
+               : ControlIdentity{"", Place::shortcut, Mark::none};
 }
 
 // Object name of a control, e.g. "btnpass"; "" for Control::Count.
 constexpr const char* controlName(Control c) {
-    return identityOf(c) ? identityOf(c)->name : "";
+    return identityOf(c).name;
 }
 // Where a control lives; Place::shortcut for Control::Count.
 constexpr Place placeOf(Control c) {
-    return identityOf(c) ? identityOf(c)->place : Place::shortcut;
+    return identityOf(c).place;
 }
 // The check mark a control carries.
 constexpr Mark markOf(Control c) {
-    return identityOf(c) ? identityOf(c)->mark : Mark::none;
+    return identityOf(c).mark;
 }
 
 } // namespace quorb
