@@ -1,13 +1,22 @@
-// Every control of the main window, once: one row holds all there is to know
-// about it. The game layer takes only the first three columns (the name,
-// which is the enumerator and the object name, the place and the check
-// mark); the controller takes the whole row as a Command (ui/commands.h),
-// with the handler, a member of Quorb, and the Qt window builds and wires
-// the control from it. So a new control is one row here plus its handler.
+// The identity of every control of the main window, once: its name (the
+// enumerator and the object name), its place and its check mark. This is all
+// the game and the engine know of a control, so the game layer compiles
+// nothing that the window shows. What the window shows and does (caption,
+// key, handler, tip, look, the names screen readers hear, the option key) is
+// the control's row of the same name in QUORB_COMMANDS (ui/commands.cpp),
+// which only the controller compiles.
+//
+// Adding a control: one row here, in the place it takes among the others,
+// and one row of the same name at the same place in QUORB_COMMANDS, plus its
+// handler; a compile-time check there says which row is missing or out of
+// order. A level is one row of QUORB_LEVELS (game/levels.h) instead, which
+// feeds both tables.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+
 #include "game/levels.h"
-#include "game/messages.h"
 
 namespace quorb {
 
@@ -31,159 +40,89 @@ enum class Mark {
     level,  // one of the level group: checking one clears the others
 };
 
-// The faces of the window's fonts; the Qt window maps each onto a face the
-// desktop has.
-enum class Face { window, msSansSerif, tahoma, arial, smallFonts };
-
-// What a picture button shows instead of a caption.
-enum class Picture { none, lightDisc, darkDisc, blank };
-
-// Where a control on the client area sits and how its text looks, in client
-// pixels at scale 1. A label's width follows its text from then on.
-struct Look {
-    int x = 0, y = 0, width = 0, height = 0;
-    Face face = Face::window; // the window font: bold 13-pixel "MS Sans Serif"
-    int pixels = 0;
-    bool bold = false;
-    bool italic = false;
-    Picture picture = Picture::none;
-};
-
 // A level's row (game/levels.h) as a row of this table: a radio item of the
-// Level menu whose handler loads that level.
-#define QUORB_LEVEL_CONTROL(X, item, number, text, shortcut, ...)                                  \
-    X(item, Place::levelMenu, Mark::level, .caption = text, .key = shortcut,                       \
-      .handler = &Quorb::chooselevel<number>, .level = number)
+// Level menu.
+#define QUORB_LEVEL_CONTROL(X, item, ...) X(item, Place::levelMenu, Mark::level)
 
-// The rows: X(name, place, mark, the rest of the Command's fields by name),
-// labels first, then the progress bar, the buttons in tab order and the menu
-// items in menu order; objects are made in this order. Captions are shown as
-// they are, blanks included; symbols and the underscore dividers read the
-// same in every language and are not marked for translation. `name` and
-// `description` are what screen readers hear where the caption says little;
-// a label's name takes its count for %1.
+// The rows: X(name, place, mark), labels first, then the progress bar, the
+// buttons in tab order and the menu items in menu order; objects are made in
+// this order. A new Game-menu item goes after Movelist1, e.g.
+// X(Newoption1, Place::gameMenu, Mark::toggle), with its row after
+// Movelist1's in QUORB_COMMANDS.
 // clang-format off
 #define QUORB_CONTROLS(X)                                                                          \
-    X(Label2, Place::label, Mark::none,                                                            \
-      .caption = /*: Caption of the computer's disc count, quorb being the computer; 40 pixels at most. */ \
-      QUORB_TR("Quorb", "quorb:"),                                                                 \
-      .look = {16, 0, 33, 13, Face::msSansSerif, 11, false, true})                                 \
-    X(lblhdisc, Place::label, Mark::none, .caption = "__",                                         \
-      .look = {56, 0, 12, 14, Face::arial, 11, false, true},                                       \
-      .name = QUORB_TR("Quorb", "Computer's discs: %1"),                                           \
-      .description = QUORB_TR("Quorb", "How many discs the computer has"))                         \
-    X(Label3, Place::label, Mark::none,                                                            \
-      .caption = /*: Caption of the player's disc count; 32 pixels at most. */                     \
-      QUORB_TR("Quorb", "you:"),                                                                   \
-      .look = {96, 0, 26, 13, Face::msSansSerif, 11, false, true})                                 \
-    X(lblpdisc, Place::label, Mark::none, .caption = "__",                                         \
-      .look = {128, 0, 12, 14, Face::arial, 11, false, true},                                      \
-      .name = QUORB_TR("Quorb", "Your discs: %1"),                                                 \
-      .description = QUORB_TR("Quorb", "How many discs you have"))                                 \
-    X(lblover, Place::label, Mark::none, .look = {200, 0, 5, 13, Face::msSansSerif, 11, true})     \
-    X(moveprogress, Place::progressBar, Mark::none, .look = {8, 448, 57, 9},                       \
-      .name = QUORB_TR("Quorb", "Computer thinking"),                                              \
-      .description = QUORB_TR("Quorb", "How far the computer's search has got"))                   \
-                                                                                                   \
-    X(btnpass, Place::button, Mark::none,                                                          \
-      .caption = /*: The pass button, 57 x 41 pixels. */ QUORB_TR("Quorb", "PASS"),                \
-      .handler = &Quorb::passmove, .look = {184, 408, 57, 41, Face::tahoma, 13}, .shown = false,   \
-      .name = QUORB_TR("Quorb", "Pass"),                                                           \
-      .description = QUORB_TR("Quorb", "You have no legal move: let the computer move again"))     \
-    X(Back, Place::button, Mark::none, .caption = "<", .handler = &Quorb::takeback,                \
-      .tip = QUORB_TR("Quorb", "TakeBack"), .look = {40, 416, 33, 25, Face::msSansSerif, 13},      \
-      .name = QUORB_TR("Quorb", "Take back"),                                                      \
-      .description = QUORB_TR("Quorb", "Take back one move"))                                      \
-    X(mforw, Place::button, Mark::none, .caption = ">", .handler = &Quorb::forward,                \
-      .tip = QUORB_TR("Quorb", "Forward"), .look = {72, 416, 33, 25, Face::msSansSerif, 13},       \
-      .name = QUORB_TR("Quorb", "Forward"),                                                        \
-      .description = QUORB_TR("Quorb", "Step forward one move"))                                   \
-    X(Hintb, Place::button, Mark::none, .caption = "?", .handler = &Quorb::hinton,                 \
-      .tip = QUORB_TR("Quorb", "Hint"), .look = {136, 416, 33, 25, Face::msSansSerif, 13},         \
-      .name = QUORB_TR("Quorb", "Hint"),                                                           \
-      .description = QUORB_TR("Quorb", "Mark the move the computer expects from you"))             \
-    X(white, Place::button, Mark::none,                                                            \
-      .caption = /*: Setup mode: the computer takes white and moves; 49 x 25 pixels. */            \
-      QUORB_TR("Quorb", "White m"),                                                                \
-      .handler = &Quorb::whiteClick, .look = {240, 408, 49, 25, Face::smallFonts, 9},              \
-      .shown = false, .name = QUORB_TR("Quorb", "Computer takes white"),                           \
-      .description = QUORB_TR("Quorb",                                                             \
-                               "Leave setup; the computer moves first with the light discs"))      \
-    X(black, Place::button, Mark::none,                                                            \
-      .caption = /*: Setup mode: the computer takes black and moves; 49 x 25 pixels. */            \
-      QUORB_TR("Quorb", "Black m"),                                                                \
-      .handler = &Quorb::blackClick, .look = {240, 432, 49, 25, Face::smallFonts, 9},              \
-      .shown = false, .name = QUORB_TR("Quorb", "Computer takes black"),                           \
-      .description = QUORB_TR("Quorb",                                                             \
-                               "Leave setup; the computer moves first with the dark discs"))       \
-    X(startposition, Place::button, Mark::none, .caption = "|<",                                   \
-      .handler = &Quorb::startpositionClick, .look = {8, 416, 33, 25, Face::arial, 13},            \
-      .name = QUORB_TR("Quorb", "First position"),                                                 \
-      .description = QUORB_TR("Quorb", "Go back to the first position of the game"))               \
-    X(endposition, Place::button, Mark::none, .caption = ">|",                                     \
-      .handler = &Quorb::endpositionClick, .look = {104, 416, 33, 25, Face::arial, 13},            \
-      .name = QUORB_TR("Quorb", "Last position"),                                                  \
-      .description = QUORB_TR("Quorb", "Go to the last position of the game"))                     \
-    X(putwhite, Place::button, Mark::none, .handler = &Quorb::putwhiteClick,                       \
-      .look = {288, 408, 49, 25, Face::window, 0, false, false, Picture::lightDisc},               \
-      .shown = false,                                                                              \
-      .name = QUORB_TR("Quorb", "Light disc"),                                                     \
-      .description = QUORB_TR("Quorb", "Setup: pressed cells get a light disc"))                   \
-    X(putblack, Place::button, Mark::none, .handler = &Quorb::putblackClick,                       \
-      .look = {288, 432, 49, 25, Face::window, 0, false, false, Picture::darkDisc},                \
-      .shown = false,                                                                              \
-      .name = QUORB_TR("Quorb", "Dark disc"),                                                      \
-      .description = QUORB_TR("Quorb", "Setup: pressed cells get a dark disc"))                    \
-    X(putnothing, Place::button, Mark::none, .handler = &Quorb::putnothingClick,                   \
-      .look = {336, 432, 49, 25, Face::window, 0, false, false, Picture::blank},                   \
-      .shown = false,                                                                              \
-      .name = QUORB_TR("Quorb", "Empty cell"),                                                     \
-      .description = QUORB_TR("Quorb", "Setup: pressed cells are emptied"))                        \
-                                                                                                   \
-    X(New_game, Place::gameMenu, Mark::none, .caption = QUORB_TR("Quorb", "New game"),             \
-      .key = "Ctrl+N", .handler = &Quorb::newgame)                                                 \
-    X(Change_side, Place::gameMenu, Mark::none, .caption = QUORB_TR("Quorb", "Switch colors"),     \
-      .key = "Ctrl+S", .handler = &Quorb::chmove)                                                  \
-    X(N1, Place::gameMenu, Mark::none, .caption = "______________")                                \
-    X(tback, Place::gameMenu, Mark::none, .caption = QUORB_TR("Quorb", "Take back"),               \
-      .key = "Del", .handler = &Quorb::takeback)                                                   \
-    X(forw, Place::gameMenu, Mark::none, .caption = QUORB_TR("Quorb", "Forward"), .key = "Ins",    \
-      .handler = &Quorb::forward)                                                                  \
-    X(Showmoves1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Show moves"),       \
-      .key = "Ctrl+M", .handler = &Quorb::showmoves)                                               \
-    X(Invertdiscs1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Invert discs"),   \
-      .key = "Ctrl+D", .handler = &Quorb::invert)                                                  \
-    X(Hint1, Place::gameMenu, Mark::none, .caption = QUORB_TR("Quorb", "Hint"), .key = "Ctrl+H",   \
-      .handler = &Quorb::hinton)                                                                   \
-    X(N2, Place::gameMenu, Mark::none, .caption = "______________")                                \
-    X(Setupboard, Place::gameMenu, Mark::toggle,                                                   \
-      .caption = /*: Mode in which the user places discs freely. */                                \
-      QUORB_TR("Quorb", "Setup Board"), .handler = &Quorb::SetupboardClick)                        \
-                                                                                                   \
-    /* Options below a divider of their own, each remembered under .option. */                     \
-    X(N3, Place::gameMenu, Mark::none, .caption = "______________")                                \
-    X(Lastmove1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Show last move"),    \
-      .handler = &Quorb::optionClick<Control::Lastmove1>, .option = "ShowLastMove")                \
-    X(Animate1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Animate moves"),      \
-      .handler = &Quorb::optionClick<Control::Animate1>, .option = "AnimateMoves")                 \
-    X(Coordinates1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Coordinates"),    \
-      .handler = &Quorb::optionClick<Control::Coordinates1>, .option = "Coordinates")              \
-    X(Statusline1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Status line"),     \
-      .handler = &Quorb::optionClick<Control::Statusline1>, .option = "StatusLine")                \
-    X(Movelist1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Move list"),         \
-      .handler = &Quorb::optionClick<Control::Movelist1>, .option = "MoveList")                    \
-                                                                                                   \
+    X(Label2, Place::label, Mark::none)                                                            \
+    X(lblhdisc, Place::label, Mark::none)                                                          \
+    X(Label3, Place::label, Mark::none)                                                            \
+    X(lblpdisc, Place::label, Mark::none)                                                          \
+    X(lblover, Place::label, Mark::none)                                                           \
+    X(moveprogress, Place::progressBar, Mark::none)                                                \
+    X(btnpass, Place::button, Mark::none)                                                          \
+    X(Back, Place::button, Mark::none)                                                             \
+    X(mforw, Place::button, Mark::none)                                                            \
+    X(Hintb, Place::button, Mark::none)                                                            \
+    X(white, Place::button, Mark::none)                                                            \
+    X(black, Place::button, Mark::none)                                                            \
+    X(startposition, Place::button, Mark::none)                                                    \
+    X(endposition, Place::button, Mark::none)                                                      \
+    X(putwhite, Place::button, Mark::none)                                                         \
+    X(putblack, Place::button, Mark::none)                                                         \
+    X(putnothing, Place::button, Mark::none)                                                       \
+    X(New_game, Place::gameMenu, Mark::none)                                                       \
+    X(Change_side, Place::gameMenu, Mark::none)                                                    \
+    X(N1, Place::gameMenu, Mark::none)                                                             \
+    X(tback, Place::gameMenu, Mark::none)                                                          \
+    X(forw, Place::gameMenu, Mark::none)                                                           \
+    X(Showmoves1, Place::gameMenu, Mark::toggle)                                                   \
+    X(Invertdiscs1, Place::gameMenu, Mark::toggle)                                                 \
+    X(Hint1, Place::gameMenu, Mark::none)                                                          \
+    X(N2, Place::gameMenu, Mark::none)                                                             \
+    X(Setupboard, Place::gameMenu, Mark::toggle)                                                   \
+    X(N3, Place::gameMenu, Mark::none)                                                             \
+    X(Lastmove1, Place::gameMenu, Mark::toggle)                                                    \
+    X(Animate1, Place::gameMenu, Mark::toggle)                                                     \
+    X(Coordinates1, Place::gameMenu, Mark::toggle)                                                 \
+    X(Statusline1, Place::gameMenu, Mark::toggle)                                                  \
+    X(Movelist1, Place::gameMenu, Mark::toggle)                                                    \
     QUORB_LEVELS(QUORB_LEVEL_CONTROL, X)                                                           \
-                                                                                                   \
-    X(About1, Place::menuBar, Mark::none, .caption = QUORB_TR("Quorb", "About"),                   \
-      .handler = &Quorb::about)
+    X(About1, Place::menuBar, Mark::none)
 // clang-format on
 
 enum class Control : int { QUORB_CONTROLS(QUORB_ROW_ID) Count };
 
-// Object name of a control, e.g. "btnpass".
-const char* controlName(Control c);
+struct ControlIdentity {
+    const char* name;
+    Place place;
+    Mark mark;
+};
+
+inline constexpr ControlIdentity kControlIdentities[] = {
+#define QUORB_CONTROL_IDENTITY(name, place, mark) {#name, place, mark},
+    QUORB_CONTROLS(QUORB_CONTROL_IDENTITY)
+#undef QUORB_CONTROL_IDENTITY
+};
+static_assert(std::size(kControlIdentities) == static_cast<std::size_t>(Control::Count));
+
+// The identity row of a control; for Control::Count (a window-wide key) an
+// empty one.
+constexpr ControlIdentity identityOf(Control c) {
+    const int i = static_cast<int>(c);
+    return i >= 0 && i < static_cast<int>(Control::Count)
+               ? kControlIdentities[i]
+               : ControlIdentity{"", Place::shortcut, Mark::none};
+}
+
+// Object name of a control, e.g. "btnpass"; "" for Control::Count.
+constexpr const char* controlName(Control c) {
+    return identityOf(c).name;
+}
+// Where a control lives; Place::shortcut for Control::Count.
+constexpr Place placeOf(Control c) {
+    return identityOf(c).place;
+}
 // The check mark a control carries.
-Mark markOf(Control c);
+constexpr Mark markOf(Control c) {
+    return identityOf(c).mark;
+}
 
 } // namespace quorb

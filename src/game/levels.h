@@ -11,7 +11,8 @@
 // settings file stores it, `key` its portable key text ("" for none), and
 // the thresholds are schedule[1] onwards; a row with fewer than eleven
 // keeps the rest as the level before left them (level 8). `X` is handed on
-// to R untouched, so that the controls' table can expand the rows as its own.
+// to R untouched, so that the controls' tables (QUORB_CONTROLS, and
+// QUORB_COMMANDS in ui/commands.cpp) can expand the rows as their own.
 // clang-format off
 #define QUORB_LEVELS(R, X)                                                                         \
     R(X, Fun11, 8,                                                                                 \

@@ -1,5 +1,6 @@
-// The controls of the main window as the controller sees them: every row of
-// QUORB_CONTROLS (game/controls.h) with its handler, and the keys that work
+// The controls of the main window as the controller sees them: every control
+// of QUORB_CONTROLS (game/controls.h) with what the window shows and does
+// (its row of QUORB_COMMANDS in commands.cpp), and the keys that work
 // window-wide without a control. The Qt window builds its labels, buttons
 // and menus from these rows and wires them to the handlers; nothing else
 // lists the controls.
@@ -12,6 +13,24 @@
 namespace quorb {
 
 class Quorb;
+
+// The faces of the window's fonts; the Qt window maps each onto a face the
+// desktop has.
+enum class Face { window, msSansSerif, tahoma, arial, smallFonts };
+
+// What a picture button shows instead of a caption.
+enum class Picture { none, lightDisc, darkDisc, blank };
+
+// Where a control on the client area sits and how its text looks, in client
+// pixels at scale 1. A label's width follows its text from then on.
+struct Look {
+    int x = 0, y = 0, width = 0, height = 0;
+    Face face = Face::window; // the window font: bold 13-pixel "MS Sans Serif"
+    int pixels = 0;
+    bool bold = false;
+    bool italic = false;
+    Picture picture = Picture::none;
+};
 
 struct Command {
     Control control; // Control::Count for a window-wide key

@@ -1,7 +1,7 @@
 // What screen readers are told: the board as a table of 8 x 8 cells named
 // in Othello notation, and names for the controls whose captions say little.
 // The board's texts are written here; the controls' names and descriptions
-// are in their rows of QUORB_CONTROLS (game/controls.h).
+// are in their rows of QUORB_COMMANDS (ui/commands.cpp).
 #pragma once
 
 #include <QString>

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "game/controls.h"
+#include "ui/commands.h"
 
 class QGuiApplication;
 

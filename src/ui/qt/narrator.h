@@ -2,7 +2,7 @@
 // pass that is due, the result, and what a command did. Every text said
 // unasked is written here, and reaches screen readers through the status
 // line; what they read when asked is the controls' names and descriptions
-// (game/controls.h) and the cells (boardaccessible.h).
+// (ui/commands.cpp) and the cells (boardaccessible.h).
 #pragma once
 
 #include <QObject>
