@@ -28,6 +28,7 @@ enum class Mark {
     none,
     toggle, // checkable; the handler alone sets the mark
     level,  // one of the level group: checking one clears the others
+    mode,   // who plays: checkable, and the window clears the others' marks
 };
 
 // The faces of the window's fonts; the Qt window maps each onto a face the
@@ -165,6 +166,16 @@ struct Look {
       .handler = &Quorb::optionClick<Control::Statusline1>, .option = "StatusLine")                \
     X(Movelist1, Place::gameMenu, Mark::toggle, .caption = QUORB_TR("Quorb", "Move list"),         \
       .handler = &Quorb::optionClick<Control::Movelist1>, .option = "MoveList")                    \
+                                                                                                   \
+    /* Who plays the two sides, remembered beside the options. */                                  \
+    X(N4, Place::gameMenu, Mark::none, .caption = "______________")                                \
+    X(Versus1, Place::gameMenu, Mark::mode,                                                        \
+      .caption = QUORB_TR("Quorb", "Against the computer"), .handler = &Quorb::Versus1Click)       \
+    X(Twoplayers1, Place::gameMenu, Mark::mode, .caption = QUORB_TR("Quorb", "Two players"),       \
+      .handler = &Quorb::Twoplayers1Click)                                                         \
+    X(Demo1, Place::gameMenu, Mark::mode,                                                          \
+      .caption = /*: Both sides played by the computer, as a demonstration. */                     \
+      QUORB_TR("Quorb", "Computer against computer..."), .handler = &Quorb::Demo1Click)            \
                                                                                                    \
     X(Fun11, Place::levelMenu, Mark::level,                                                        \
       .caption = /*: A level, as are the five that follow. The blank need not stay. */             \

@@ -59,7 +59,13 @@ namespace quorb::messages {
     X(kPasteTooLong, QUORB_TR("Quorb", "The text on the clipboard is too long for a game."))       \
     X(kNotTranscript, QUORB_TR("Quorb", "A transcript of moves is needed, not a board text."))     \
     X(kUnableToWrite, /* The settings file could not be written; %1 is its path. */                \
-      QUORB_TR("Quorb", "Unable to write to %1"))
+      QUORB_TR("Quorb", "Unable to write to %1"))                                                  \
+    X(kBlackWins, /*: The result line of a game without you or without the computer: */            \
+      /*: the winner's discs, then the other side's. */                                            \
+      QUORB_TR("Quorb", "Black wins %1 to %2"))                                                    \
+    X(kWhiteWins, QUORB_TR("Quorb", "White wins %1 to %2"))                                        \
+    X(kDrawn, /*: The result line of a drawn game without you or without the computer. */         \
+      QUORB_TR("Quorb", "Draw, %1 to %2"))
 // clang-format on
 
 enum class MessageId { QUORB_MESSAGES(QUORB_ROW_ID) };

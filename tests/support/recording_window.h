@@ -43,12 +43,16 @@ class RecordingWindow : public Window {
     }
     void showCount(Control c, int discs) override { setText(c, std::to_string(discs)); }
     void showResult(Result r) override { setText(Control::lblover, resulttext(r)); }
+    void showResultText(const messages::Message& m) override {
+        setText(Control::lblover, messages::english(m));
+    }
     void setVisible(Control c, bool v) override { visible[idx(c)] = v; }
     void setEnabled(Control c, bool e) override { enabled[idx(c)] = e; }
     void setChecked(Control c, bool on) override {
-        if (on && markOf(c) == Mark::level)
+        // The level items and the mode items are each a group of one mark.
+        if (on && (markOf(c) == Mark::level || markOf(c) == Mark::mode))
             for (int i = 0; i < idx(Control::Count); ++i)
-                if (markOf(static_cast<Control>(i)) == Mark::level) checked[i] = false;
+                if (markOf(static_cast<Control>(i)) == markOf(c)) checked[i] = false;
         checked[idx(c)] = on;
     }
     bool isChecked(Control c) const override { return checked[idx(c)]; }
