@@ -238,7 +238,8 @@ void Quorb::marksecond() {
     if (s.showlegal != 1) return;
     std::array<std::int32_t, 64> cells{};
     const int n = legalcells(s, kComputer, cells.data());
-    for (int i = 0; i < n; ++i) game.win.drawImage(3, cellLeft(cells[i] / 10), cellTop(cells[i] % 10));
+    for (int i = 0; i < n; ++i)
+        game.win.drawImage(3, cellLeft(cells[i] / 10), cellTop(cells[i] % 10));
 }
 
 void Quorb::colourresult() {

@@ -94,7 +94,6 @@ bool switchcolors(Game& game) {
     return true;
 }
 
-
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
     game.win.showError({messages::MessageId::kUnableToWrite, {store.path()}});
@@ -128,6 +127,8 @@ bool Quorb::construct() {
     game.drawboard();
     game.showcounts();
     game.drawlegal();
+    // A demo left running goes on in the next run.
+    if (playmode == Mode::demo) startdemo();
     return true;
 }
 
