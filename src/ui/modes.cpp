@@ -140,7 +140,6 @@ void Quorb::Demo1Click() {
     if (first != s.level) selectlevel(first);
     otherlevel = second;
     store.writeOption(kDemoLevelKey, otherlevel);
-    if (other) loadlevel(other->game.st, otherlevel);
     // A game that is over gives way to a new one.
     if (sideup() == 0 && s.setupmode == 0) {
         newgame();
@@ -152,8 +151,11 @@ void Quorb::Demo1Click() {
 void Quorb::startdemo() {
     if (st().setupmode == 1) return;
     Other& o = otherside();
-    // The second computer starts from the weights of the position shown.
+    // The second computer starts from the weights of the position shown,
+    // and with its level as a program started at that level has it (Fun1
+    // keeps no thresholds of another level).
     o.game.st.weights = st().weights;
+    o.game.st.schedule = {};
     loadlevel(o.game.st, otherlevel);
     demoon = true;
 }
@@ -189,10 +191,12 @@ void Quorb::demostep() {
         }
         secondfirst = false;
         if (s.movenum == 1) game.setcolorcommands(false);
-        // The position side 2 moved to is side 1's, as the turn would write.
+        // The position side 2 moved to is side 1's, as the turn would write;
+        // where nobody can move, the computer's turn says so at once.
         s.ptomove[s.movenum] = 0;
+        if (gameover(s)) computer.computermove();
     } else if (s.setupmode == 0 && !game.shownturns().last().ended) {
-        // Nobody can move after side 2's move: the computer's turn says so.
+        // A game that ended before the turn's own end test saw it.
         computer.computermove();
     }
     colourresult();
@@ -208,6 +212,8 @@ int Quorb::suggestion(int side) {
     t.weights = st().weights;
     t.schedule = st().schedule;
     t.level = st().level;
+    t.notedx = st().notedx;
+    t.notedy = st().notedy;
     const int made = o.game.turnsmade();
     o.computer.computermove();
     const int cell = o.game.turnsmade() != made ? o.game.latestturn().cell : 0;

@@ -26,6 +26,10 @@ class RecordingWindow : public Window {
     int aboutShown = 0;
     std::vector<std::string> errors;
     std::string clipboard;
+    // What the demo's question answers: the dark and the light levels (0
+    // keeps the one offered), or declined.
+    std::array<int, 2> demoLevels{};
+    bool declineDemo = false;
 
     RecordingWindow() {
         visible.fill(true);
@@ -58,6 +62,11 @@ class RecordingWindow : public Window {
     bool isChecked(Control c) const override { return checked[idx(c)]; }
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
+    bool askDemoLevels(int& dark, int& light) override {
+        if (demoLevels[0] != 0) dark = demoLevels[0];
+        if (demoLevels[1] != 0) light = demoLevels[1];
+        return !declineDemo;
+    }
     void showError(const messages::Message& m) override { errors.push_back(messages::english(m)); }
     std::string clipboardText(std::size_t) override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }
