@@ -643,6 +643,7 @@ bool TForm1::isChecked(Control c) const {
 }
 
 void TForm1::setProgress(int position) {
+    if (glance_) glance_->searching();
     moveprogress->setValue(std::clamp(position, 0, 100));
     // Shown at once: the search does not return to the event loop.
     if (!moveprogress->isVisible()) return;

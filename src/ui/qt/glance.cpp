@@ -302,6 +302,17 @@ void Glance::beforeAction() {
     before = form.shownCells;
     turnsBefore = form.controller().game.turnsmade();
     hold = true;
+    pressed.start();
+}
+
+void Glance::searching() {
+    if (!hold || pressed.elapsed() < kLongSearchMs) return;
+    // Waiting longer would leave your move unseen while the computer thinks.
+    hold = false;
+    redrawAll();
+    before = form.shownCells;
+    turnsBefore = form.controller().game.turnsmade();
+    hold = true;
 }
 
 void Glance::afterAction() {

@@ -44,6 +44,11 @@ class Glance : public QObject {
     void afterAction();
     // While set, draws reach the canvas but wait for the animation.
     bool holding() const { return hold; }
+    // The computer's search is on its way: once it has taken longer than
+    // kLongSearchMs, the held picture (your move) is shown as it is, and
+    // only the turns still to come are animated.
+    void searching();
+    static constexpr int kLongSearchMs = 150;
 
     // The animation: whether one runs, the frame `ms` after its start (the
     // last one from the end on), and its end at once.
@@ -93,6 +98,7 @@ class Glance : public QObject {
 
     bool hold = false;
     int turnsBefore = 0;
+    QElapsedTimer pressed;
     std::array<int, 64> before{};
     std::array<int, 64> after{};
     std::vector<Phase> phases;

@@ -291,6 +291,26 @@ TEST_F(GlanceTest, AnAnimatedTurnShowsItsFramesAndAPressEndsIt) {
             }
 }
 
+// A search that keeps the window busy shows your move as it is while the
+// computer thinks; only its reply is animated afterwards.
+TEST_F(GlanceTest, ALongSearchShowsYourMoveWhileTheComputerThinks) {
+    open();
+    toggle(Control::Animate1);
+    Glance& g = *form->glance();
+    g.beforeAction();
+    // As if the press had waited this long before the search reported.
+    QTest::qWait(Glance::kLongSearchMs + 50);
+    form->controller().mouseclick(cellLeft(4) + 24, cellTop(3) + 24);
+    g.afterAction();
+    ASSERT_TRUE(g.animating());
+    EXPECT_EQ(g.animationMs(), Glance::kTurnMs) << "the reply alone";
+    g.showFrame(0);
+    // Your move is on the board from the first frame.
+    EXPECT_EQ(cellShown(4, 3), plain(4, 3));
+    EXPECT_EQ(cellShown(4, 4), plain(4, 4));
+    g.finish();
+}
+
 // The status line in every language the game ships: translated, and never
 // cut off at the window's default size.
 class StatusLanguage : public GlanceTest, public ::testing::WithParamInterface<QString> {

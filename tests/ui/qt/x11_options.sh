@@ -12,37 +12,13 @@ quorb=$1
 x11_close=$2
 need_tools Xvfb xdotool xwininfo import convert xclip
 
-work=$(mktemp -d)
-xvfb=''
-game=''
-clip=''
-cleanup() {
-    [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    [ -n "$clip" ] && kill "$clip" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_work
 
 start_xvfb "$work" 1024x768x24
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME="$work/config"
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
-
-expect_clean_exit() {
-    local status=0
-    timeout 20 tail --pid="$game" -f /dev/null || fail "the program did not end after $1"
-    wait "$game" || status=$?
-    game=''
-    [ "$status" -eq 0 ] || fail "exit code $status after $1"
-}
 
 find_window() {
     window=$(timeout 20 xdotool search --sync --name '^Quorb [0-9.]*$' | head -n 1) ||
@@ -74,33 +50,8 @@ find_window
 client_x=$left
 client_y=$((top + menu))
 
-# Cell (x, y) at its point (30, 30): clear of the last-move mark and the
-# coordinates; white on a light disc, grey on a dark one, cyan when empty.
-sample() { echo "$((client_x + 48 * $1 - 43 + 30)) $((client_y + 48 * $2 - 32 + 30))"; }
-read_board() {
-    local fmt='' x y px py
-    for x in 1 2 3 4 5 6 7 8; do
-        for y in 1 2 3 4 5 6 7 8; do
-            read -r px py <<<"$(sample "$x" "$y")"
-            fmt+="%[fx:int(255*p{$px,$py}.r)],%[fx:int(255*p{$px,$py}.g)] "
-        done
-    done
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -format "$fmt" info: | tr ' ' '\n' | awk -F, '
-        NF == 2 { n++; kind = ($1 == 255 && $2 == 255) ? "light" : ($1 == $2 && $1 < 200) ? "dark" : "empty"
-                  count[kind]++; if (n == 4 * 8 - 8 + 3) at = kind }
-        END { printf "%d %d %s\n", count["light"], count["dark"], at }'
-}
-# Waits until the board shows "$1" (light dark at43; * for any at43).
-await_board() {
-    for _ in $(seq 50); do
-        read -r light dark at43 <<<"$(read_board)"
-        # shellcheck disable=SC2053
-        [[ "$light $dark $at43" == $1 ]] && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# The board is read at each cell's point (30, 30), clear of the last-move
+# mark and the coordinates (read_board in xvfb.sh).
 # The red of the last-move mark in the middle of cell (x, y).
 marked() {
     local px=$((client_x + 48 * $1 - 43 + 24)) py=$((client_y + 48 * $2 - 32 + 24))
@@ -117,8 +68,8 @@ echo "after the press: $light light, $dark dark, cell (4,3) $at43"
 marked 4 3 && fail "the mark stayed on the player's disc after the computer's reply"
 
 # A paste by keys: f5 d6 c3, and the computer answers.
+# xclip serves the one paste, then ends.
 printf 'f5d6c3' | xclip -selection clipboard -i -loops 1 &
-clip=$!
 sleep 0.3
 xdotool windowfocus --sync "$window" key ctrl+v
 # Four discs each once the computer has answered.
