@@ -7,8 +7,10 @@
 #include <QListWidget>
 #include <QStatusBar>
 #include <cmath>
+#include <random>
 
 #include "fixture.h"
+#include "game/rules.h"
 #include "ui/qt/glance.h"
 #include "ui/qt/narrator.h"
 #include "ui/qt/texts.h"
@@ -249,6 +251,46 @@ TEST_F(GlanceTest, TheMoveListDrivesTheGamesOwnNavigation) {
     EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "Move 1: c4, you");
     EXPECT_EQ(list->item(3)->data(Qt::AccessibleDescriptionRole).toString(), "current position");
     EXPECT_EQ(list->accessibleName(), "Moves");
+}
+
+// Passes are entries of their own, without a number, and lead to the
+// position they were made in.
+TEST_F(GlanceTest, TheMoveListShowsPasses) {
+    open();
+    toggle(Control::Movelist1);
+    Quorb& q = form->controller();
+    q.Fun11Click();
+    std::mt19937 rng(47);
+    int passes = 0;
+    for (int turn = 0; turn < 200 && !gameover(st()); ++turn) {
+        if (form->btnpass->isVisible()) {
+            q.passmove();
+            continue;
+        }
+        std::vector<int> legal;
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y)
+                if (st().legalmap[x][y] == 1) legal.push_back(cellIndex(x, y));
+        ASSERT_FALSE(legal.empty());
+        const int c = legal[rng() % legal.size()];
+        q.mouseclick(cellLeft(c / 10) + 24, cellTop(c % 10) + 24);
+    }
+    for (int m = 1; m <= st().histlen; ++m) passes += q.game.turnsat(m).after.passed();
+    ASSERT_GT(passes, 0);
+    // As after a handler of the window.
+    form->glance()->afterAction();
+    QListWidget* list = form->glance()->moveList();
+    std::vector<QListWidgetItem*> passRows;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().trimmed() == "pass") passRows.push_back(list->item(i));
+    ASSERT_EQ(static_cast<int>(passRows.size()), passes);
+    EXPECT_EQ(list->count(), st().histlen + passes);
+    QListWidgetItem* pass = passRows.front();
+    const int m = pass->data(Qt::UserRole).toInt();
+    list->itemClicked(pass);
+    settle();
+    EXPECT_EQ(st().movenum, m);
+    EXPECT_TRUE(pass->data(Qt::AccessibleTextRole).toString().endsWith(": pass"));
 }
 
 // The animation: the turn's frames, and a press in the middle of one that
