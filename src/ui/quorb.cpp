@@ -275,6 +275,12 @@ void Quorb::showmoves() {
     if (s.showlegal == 0) {
         s.showlegal = 1;
         game.win.setChecked(Control::Showmoves1, true);
+        if (playmode == Mode::twoplayers && sideup() == kComputer) {
+            // The moves of the person who is to move, not the other's.
+            rebuildlegalmap(s);
+            marksecond();
+            return;
+        }
         game.drawlegal();
     } else {
         s.showlegal = 0;

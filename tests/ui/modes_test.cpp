@@ -216,6 +216,11 @@ TEST_F(Modes, TwoPlayersMarkTheMovesOfWhoeverIsToMove) {
     std::vector<int> legal = legalOf(s, kComputer);
     for (int c : legal) EXPECT_EQ(win.at(c / 10, c % 10), 3) << c;
     EXPECT_EQ(cellsShowing(3).size(), legal.size());
+    // "Show moves" off and on again marks the same cells.
+    q.showmoves();
+    EXPECT_TRUE(cellsShowing(3).empty());
+    q.showmoves();
+    EXPECT_EQ(cellsShowing(3), legal);
     press(legal.front() / 10, legal.front() % 10);
     ASSERT_EQ(q.sideup(), kPlayer);
     expectScreenShowsBoard(kMarkers);
