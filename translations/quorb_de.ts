@@ -559,6 +559,22 @@
         <source>The computer plays both sides: black at %1, white at %2.</source>
         <translation>Der Computer spielt beide Seiten: Schwarz auf %1, Weiß auf %2.</translation>
     </message>
+    <message>
+        <source>a light disc</source>
+        <translation>ein weißer Stein</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>ein schwarzer Stein</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
 </context>
 <context>
     <name>quorb</name>

@@ -559,6 +559,22 @@
         <source>The computer plays both sides: black at %1, white at %2.</source>
         <translation>El ordenador juega con los dos bandos: negras en %1, blancas en %2.</translation>
     </message>
+    <message>
+        <source>a light disc</source>
+        <translation>una ficha blanca</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>una ficha negra</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negras</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancas</translation>
+    </message>
 </context>
 <context>
     <name>quorb</name>

@@ -559,6 +559,22 @@
         <source>The computer plays both sides: black at %1, white at %2.</source>
         <translation>L’ordinateur joue les deux camps&#x202f;: les noirs au niveau %1, les blancs au niveau %2.</translation>
     </message>
+    <message>
+        <source>a light disc</source>
+        <translation>un pion blanc</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>un pion noir</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noirs</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancs</translation>
+    </message>
 </context>
 <context>
     <name>quorb</name>

@@ -16,13 +16,16 @@ namespace quorb {
 
 // ---- Texts -----------------------------------------------------------------
 
-QString cellDescription(const Game& game, int x, int y) {
+QString cellDescription(const Game& game, int x, int y, bool bycolour) {
     const GameState& s = game.st;
     const int v = s.board[cellIndex(x, y)];
     QString text;
     if (v == kComputer || v == kPlayer) {
         const bool light = (v == kComputer ? s.hcolor : s.pcolor) == 1;
-        if (v == kPlayer) {
+        if (bycolour) {
+            text = light ? QCoreApplication::translate("Quorb", "a light disc")
+                         : QCoreApplication::translate("Quorb", "a dark disc");
+        } else if (v == kPlayer) {
             text = light ? QCoreApplication::translate("Quorb", "your light disc")
                          : QCoreApplication::translate("Quorb", "your dark disc");
         } else {
@@ -92,7 +95,8 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
         if (!board) return {};
         if (t == QAccessible::Name) return QString::fromStdString(cellname(cellIndex(x, y)));
         if (t == QAccessible::Description)
-            return cellDescription(board->form().controller().game, x, y);
+            return cellDescription(board->form().controller().game, x, y,
+                                   board->form().controller().mode() != Mode::computer);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -26,8 +26,9 @@ constexpr int boardChildIndex(int x, int y) {
     return 8 * (y - 1) + (x - 1);
 }
 // The cell in words: empty or whose disc in which colour, and the board's
-// marks on it.
-QString cellDescription(const Game& game, int x, int y);
+// marks on it; the disc by its colour alone where nobody is "you" or "the
+// computer" (`bycolour`: two players, the demo).
+QString cellDescription(const Game& game, int x, int y, bool bycolour = false);
 // The computer's latest turn in words, followed by the result when the game
 // is over (`result` is the result line without its padding, "" while play
 // goes on).

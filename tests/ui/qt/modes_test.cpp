@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
 #include "fixture.h"
+#include "ui/qt/boardaccessible.h"
 #include "ui/qt/demo.h"
 #include "ui/qt/narrator.h"
 
@@ -99,6 +101,16 @@ TEST_F(ModesTest, TwoPlayersHearWhoseTurnItIsByColour) {
     pressCell(5, 3);
     EXPECT_EQ(w.narrator()->statusNow(), "White played e3 and flipped e4. Black to move.");
     EXPECT_EQ(w.narrator()->sidesNow(), "Two players at one board.");
+    // Discs and moves by colour too, not "yours" or "the computer's".
+    const Game& game = w.controller().game;
+    EXPECT_EQ(cellDescription(game, 4, 3, true), "a dark disc");
+    EXPECT_EQ(cellDescription(game, 5, 3, true), "a light disc");
+    qobject_cast<QAction*>(w.control(Control::Movelist1))->trigger();
+    auto* list = w.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "Move 1: d3, black");
+    EXPECT_EQ(list->item(1)->data(Qt::AccessibleTextRole).toString(), "Move 2: e3, white");
 }
 
 TEST_F(ModesTest, TheResultLineNamesTheWinnerByColour) {
