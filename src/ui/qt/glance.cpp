@@ -333,6 +333,7 @@ void Glance::afterAction() {
             phases.push_back({t->cell, t->side == kComputer ? game.st.hcolor : game.st.pcolor,
                               std::vector<int>(t->flips.begin(), t->flips.begin() + t->flipcount)});
         }
+        if (!phases.empty() && !turnsExplainChange()) phases.clear();
         if (phases.empty()) {
             redrawAll();
         } else {
@@ -342,6 +343,20 @@ void Glance::afterAction() {
     if (!animating()) updateMark();
     updateStatus();
     updateList();
+}
+
+bool Glance::turnsExplainChange() const {
+    // A paste or a new game changes the board by more than its turns: such
+    // a change is shown at once, not as turns over the old picture.
+    std::array<int, 64> state = before;
+    for (const Phase& phase : phases) {
+        state[cellSlot(phase.cell)] = phase.picture;
+        for (int c : phase.flips) state[cellSlot(c)] = phase.picture;
+    }
+    const auto disc = [](int picture) { return picture == 1 || picture == 2 ? picture : 0; };
+    for (std::size_t i = 0; i < state.size(); ++i)
+        if (disc(state[i]) != disc(after[i])) return false;
+    return true;
 }
 
 void Glance::startAnimation() {

@@ -83,6 +83,9 @@ class Glance : public QObject {
     void goTo(QListWidgetItem* item);
     void redrawCell(int cell);
     void redrawAll();
+    // Whether the turns made since the press turn the picture before into
+    // the one after.
+    bool turnsExplainChange() const;
     void startAnimation();
     // Paints cell `cell` at frame fraction t of `phase` onto the canvas.
     void paintTurning(QPainter& p, const Phase& phase, int cell, double t) const;

@@ -2,6 +2,7 @@
 // pixels and widgets: each on and off, at the default size and a large one,
 // on a light and a dark desktop.
 #include <QBackingStore>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QLabel>
 #include <QListWidget>
@@ -351,6 +352,22 @@ TEST_F(GlanceTest, ALongSearchShowsYourMoveWhileTheComputerThinks) {
     EXPECT_EQ(cellShown(4, 3), plain(4, 3));
     EXPECT_EQ(cellShown(4, 4), plain(4, 4));
     g.finish();
+}
+
+// A paste changes the board by more than the computer's answer: it shows at
+// once, not as a turn over the old game.
+TEST_F(GlanceTest, APasteIsNotAnimated) {
+    open();
+    toggle(Control::Animate1);
+    QGuiApplication::clipboard()->setText("f5d6c3");
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(form->glance()->animating());
+    EXPECT_EQ(st().movenum, 4);
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (st().board[cellIndex(x, y)] != kEmpty) {
+                EXPECT_EQ(cellShown(x, y), plain(x, y)) << x << "," << y;
+            }
 }
 
 // The status line in every language the game ships: translated, and never
