@@ -269,6 +269,22 @@ TEST_F(Modes, SwitchingBackGivesTheComputerItsSideWithTheDesignedTurn) {
     EXPECT_EQ(q.sideup(), kPlayer);
 }
 
+TEST_F(Modes, WithTwoPlayersTheHandOverGivesSideOneToItsPerson) {
+    start();
+    q.Twoplayers1Click();
+    q.SetupboardClick();
+    q.whiteClick();
+    // Recorded as the designed hand-over records it, and nobody moved yet.
+    EXPECT_EQ(s.movenum, 1);
+    EXPECT_EQ(s.hdiscs + s.pdiscs, 4);
+    ASSERT_EQ(q.sideup(), kComputer);
+    EXPECT_FALSE(win.isVisible(Control::btnpass));
+    press(5, 3); // light takes e3 and turns e4
+    EXPECT_EQ(s.movenum, 2);
+    EXPECT_EQ(s.board[cellIndex(5, 4)], kComputer);
+    EXPECT_EQ(q.sideup(), kPlayer);
+}
+
 struct DemoLevels {
     int first;  // side 1, the Level menu's
     int second; // side 2, the demo's own
