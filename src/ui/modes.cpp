@@ -112,6 +112,12 @@ int Quorb::sideup() const {
     return s.ppass == 1 ? kPlayer : kComputer;
 }
 
+bool Quorb::legalshown(int x, int y) const {
+    if (playmode != Mode::twoplayers || sideup() != kComputer) return game.legalshown(x, y);
+    return isPlayingCell(x, y) && game.st.showlegal == 1 &&
+           legalat(game.st, kComputer, cellIndex(x, y));
+}
+
 void Quorb::Versus1Click() {
     const int up = sideup();
     setmode(Mode::computer);

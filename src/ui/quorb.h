@@ -99,6 +99,10 @@ class Quorb {
     // (kComputer, kPlayer), or 0 when nobody can move there or setup mode
     // is on.
     int sideup() const;
+    // What the board marks as a legal move on cell (x, y), for screen
+    // readers: the player's as the game marks them, and with two players
+    // side 1's where side 1 is to move.
+    bool legalshown(int x, int y) const;
     // The cell the designed computer chooses for `side` in the shown
     // position (0 for none): for side 1 the designed turn itself, for side
     // 2 the designed turn on the position with the roles exchanged. It

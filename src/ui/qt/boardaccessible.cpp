@@ -16,7 +16,9 @@ namespace quorb {
 
 // ---- Texts -----------------------------------------------------------------
 
-QString cellDescription(const Game& game, int x, int y, bool bycolour) {
+QString cellDescription(const Quorb& q, int x, int y) {
+    const Game& game = q.game;
+    const bool bycolour = q.mode() != Mode::computer;
     const GameState& s = game.st;
     const int v = s.board[cellIndex(x, y)];
     QString text;
@@ -35,7 +37,7 @@ QString cellDescription(const Game& game, int x, int y, bool bycolour) {
     } else {
         text = QCoreApplication::translate("Quorb", "empty");
     }
-    if (game.legalshown(x, y))
+    if (q.legalshown(x, y))
         text += QString(", ") + QCoreApplication::translate("Quorb", "legal move");
     if (game.hintshown(x, y)) text += QString(", ") + QCoreApplication::translate("Quorb", "hint");
     return text;
@@ -94,9 +96,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     QString text(QAccessible::Text t) const override {
         if (!board) return {};
         if (t == QAccessible::Name) return QString::fromStdString(cellname(cellIndex(x, y)));
-        if (t == QAccessible::Description)
-            return cellDescription(board->form().controller().game, x, y,
-                                   board->form().controller().mode() != Mode::computer);
+        if (t == QAccessible::Description) return cellDescription(board->form().controller(), x, y);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

@@ -27,8 +27,8 @@ constexpr int boardChildIndex(int x, int y) {
 }
 // The cell in words: empty or whose disc in which colour, and the board's
 // marks on it; the disc by its colour alone where nobody is "you" or "the
-// computer" (`bycolour`: two players, the demo).
-QString cellDescription(const Game& game, int x, int y, bool bycolour = false);
+// computer" (two players, the demo).
+QString cellDescription(const Quorb& q, int x, int y);
 // The computer's latest turn in words, followed by the result when the game
 // is over (`result` is the result line without its padding, "" while play
 // goes on).

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "fixture.h"
+#include "game/rules.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/demo.h"
 #include "ui/qt/narrator.h"
@@ -102,15 +103,24 @@ TEST_F(ModesTest, TwoPlayersHearWhoseTurnItIsByColour) {
     EXPECT_EQ(w.narrator()->statusNow(), "White played e3 and flipped e4. Black to move.");
     EXPECT_EQ(w.narrator()->sidesNow(), "Two players at one board.");
     // Discs and moves by colour too, not "yours" or "the computer's".
-    const Game& game = w.controller().game;
-    EXPECT_EQ(cellDescription(game, 4, 3, true), "a dark disc");
-    EXPECT_EQ(cellDescription(game, 5, 3, true), "a light disc");
+    const Quorb& q = w.controller();
+    EXPECT_EQ(cellDescription(q, 4, 3), "a dark disc");
+    EXPECT_EQ(cellDescription(q, 5, 3), "a light disc");
+    // Side 1's legal moves are read as marked where it is to move.
+    pressCell(6, 3); // f3
+    ASSERT_EQ(q.sideup(), kComputer);
+    GameState copy = st();
+    std::array<std::int32_t, 64> cells{};
+    ASSERT_GT(legalcells(copy, kComputer, cells.data()), 0);
+    EXPECT_EQ(cellDescription(q, cells[0] / 10, cells[0] % 10), "empty, legal move");
+    EXPECT_EQ(cellDescription(q, 1, 1), "empty");
     qobject_cast<QAction*>(w.control(Control::Movelist1))->trigger();
     auto* list = w.findChild<QListWidget*>();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->data(Qt::AccessibleTextRole).toString(), "Move 1: d3, black");
     EXPECT_EQ(list->item(1)->data(Qt::AccessibleTextRole).toString(), "Move 2: e3, white");
+    EXPECT_EQ(list->item(2)->data(Qt::AccessibleTextRole).toString(), "Move 3: f3, black");
 }
 
 TEST_F(ModesTest, TheResultLineNamesTheWinnerByColour) {
