@@ -269,6 +269,35 @@ TEST_F(Modes, SwitchingBackGivesTheComputerItsSideWithTheDesignedTurn) {
     EXPECT_EQ(q.sideup(), kPlayer);
 }
 
+TEST_F(Modes, TwoPlayersStepBackAndPlayOnFromThere) {
+    start();
+    q.Twoplayers1Click();
+    const std::vector<Move> game = randomGame(31, false, {});
+    for (std::size_t i = 0; i < 8; ++i) press(game[i].cell / 10, game[i].cell % 10);
+    ASSERT_EQ(s.movenum, 8);
+    const Board at7 = s.histboard[7];
+    q.takeback();
+    EXPECT_EQ(s.movenum, 7);
+    EXPECT_EQ(s.board, at7);
+    // Dark made move 7: light is to move there, by a press of its own.
+    ASSERT_EQ(q.sideup(), kComputer);
+    const std::vector<int> light = legalOf(s, kComputer);
+    ASSERT_FALSE(light.empty());
+    const int other = light.back() != game[7].cell ? light.back() : light.front();
+    press(other / 10, other % 10);
+    EXPECT_EQ(s.movenum, 8);
+    EXPECT_EQ(s.histlen, 8);
+    EXPECT_EQ(q.game.shownturns().placed.cell, other);
+    q.forward();
+    EXPECT_EQ(s.movenum, 8) << "the old line is gone";
+    q.startpositionClick();
+    EXPECT_EQ(s.movenum, 1);
+    EXPECT_EQ(q.sideup(), kComputer);
+    q.endpositionClick();
+    EXPECT_EQ(s.movenum, 8);
+    EXPECT_EQ(q.sideup(), kPlayer);
+}
+
 TEST_F(Modes, WithTwoPlayersTheHandOverGivesSideOneToItsPerson) {
     start();
     q.Twoplayers1Click();
