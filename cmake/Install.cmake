@@ -8,12 +8,6 @@ set(QUORB_HOMEPAGE "" CACHE STRING
     "Home page named in the metainfo and the Debian package (none when empty)")
 set(QUORB_SCREENSHOT_URL "" CACHE STRING
     "Where software centres fetch docs/screenshot.png from (none when empty)")
-# A build configured when these defaulted to example.org keeps no such link.
-foreach(link QUORB_HOMEPAGE QUORB_SCREENSHOT_URL)
-  if(${link} MATCHES "quorb\\.example\\.org")
-    set(${link} "" CACHE STRING "" FORCE)
-  endif()
-endforeach()
 
 # Where things are installed. Three components:
 #   data      icons, metainfo, manual pages: the same for every install

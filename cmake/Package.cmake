@@ -42,7 +42,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORB_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 # Qt's own words in the window (key names, dialog buttons) in the desktop's
-# language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# language; Qt's Wayland platform, without which a Wayland desktop runs the
+# game through XWayland and a Wayland-only one not at all; and the faces of
+# the scripts the game speaks beyond those of the two fonts it depends on
+# (which have Latin, Cyrillic, Arabic and Hebrew): Lohit Devanagari for Hindi
+# (0.1 MB), and Noto Sans CJK for Chinese, Japanese and Korean (56 MB to
+# download, the one Debian font with the Han of each region, and what
+# Debian's Chinese, Japanese and Korean desktops install anyway).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-wayland, fonts-lohit-deva, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -16,8 +16,20 @@ endif()
 string(REPLACE "@QUORB_HOMEPAGE@" "${HOMEPAGE}" text "${text}")
 string(REPLACE "@QUORB_SCREENSHOT_URL@" "${SCREENSHOT_URL}" text "${text}")
 file(WRITE ${OUTPUT}.in "${text}")
+# Every po/LL.po is a language: msgfmt is given them with a LINGUAS made
+# from their names, so adding a language is adding its file.
+set(po_dir ${OUTPUT}.po)
+file(REMOVE_RECURSE ${po_dir})
+file(GLOB po_files ${PO_DIR}/*.po)
+set(linguas "")
+foreach(po IN LISTS po_files)
+  get_filename_component(lang ${po} NAME_WE)
+  string(APPEND linguas "${lang}\n")
+  file(COPY ${po} DESTINATION ${po_dir})
+endforeach()
+file(WRITE ${po_dir}/LINGUAS "${linguas}")
 execute_process(
-  COMMAND ${MSGFMT} --${KIND} --template=${OUTPUT}.in -d ${PO_DIR} -o ${OUTPUT}
+  COMMAND ${MSGFMT} --${KIND} --template=${OUTPUT}.in -d ${po_dir} -o ${OUTPUT}
   RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "msgfmt could not merge the translations into ${OUTPUT}")

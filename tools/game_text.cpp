@@ -1,25 +1,78 @@
 #include "tools/game_text.h"
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 
+#include "engine/position_reader.h"
 #include "game/messages.h"
 #include "game/notation.h"
+#include "game/records.h"
 #include "game/rules.h"
+#include "quorb_version.h"
 
 namespace quorb::tools {
 
-int writegamepositions(std::istream& in, std::ostream& out, std::ostream& err, int level) {
-    // No more than a game can take: /dev/zero or a stray pipe must not grow
-    // the text without end.
-    std::string text(kMaxGameText + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxGameText) {
-        err << "quorb-engine: " << messages::fillmessage(messages::kTooLong, {"Standard input"})
-            << '\n';
+namespace {
+
+// The text on `in`, no more than a game can take: /dev/zero or a stray pipe
+// must not grow it without end. False, said on `err`, when there is more or
+// when the read fails.
+bool readgameinput(std::istream& in, std::ostream& err, std::string& text) {
+    text.assign(kMaxGameText + 1, '\0');
+    // The buffer itself, so that a read that fails is told as such and not
+    // taken for the end of an empty text.
+    std::streamsize got = 0;
+    try {
+        if (std::streambuf* buf = in.rdbuf())
+            got = buf->sgetn(text.data(), static_cast<std::streamsize>(text.size()));
+    } catch (const std::exception& e) {
+        err << "quorb-engine: cannot read standard input: " << readfailure(e) << '\n';
+        return false;
+    }
+    text.resize(static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    if (text.size() <= kMaxGameText) return true;
+    err << "quorb-engine: " << messages::fillmessage(messages::kTooLong, {"Standard input"})
+        << '\n';
+    return false;
+}
+
+} // namespace
+
+int writeconverted(std::istream& in, std::ostream& out, std::ostream& err,
+                   const std::string& format) {
+    std::string text;
+    if (!readgameinput(in, err, text)) return 2;
+    // Dark is black, as the records have it.
+    const int dark = kPlayer;
+    const GameRecord r = isrecordtext(text) ? readrecord(text, dark)
+                                            : recordofgametext(readgametext(text, dark), dark);
+    if (r.error) {
+        err << "quorb-engine: " << messages::english(*r.error) << '\n';
         return 2;
     }
+    RecordInfo info;
+    info.application = std::string("Quorb:") + QUORB_VERSION;
+    if (format == "sgf") {
+        out << writesgf(r, dark, info);
+    } else if (format == "ggf") {
+        out << writeggf(r, dark, info);
+    } else if (!r.standardstart(dark)) {
+        err << "quorb-engine: a game from a set-up position has no transcript; convert it to "
+               "sgf or ggf\n";
+        return 2;
+    } else {
+        std::vector<int> cells;
+        for (const TextMove& m : r.moves)
+            if (m.cell != 0) cells.push_back(m.cell);
+        out << writetranscript(cells) << '\n';
+    }
+    return 0;
+}
+
+int writegamepositions(std::istream& in, std::ostream& out, std::ostream& err, int level) {
+    std::string text;
+    if (!readgameinput(in, err, text)) return 2;
     // Dark is the computer's only for naming; each position names its side.
     const int dark = kComputer;
     const GameText t = readgametext(text, dark);

@@ -5,11 +5,24 @@
 #include <bit>
 #include <cstdint>
 
+#include "engine/isa.h"
 #include "game/state.h"
 
 namespace quorb::bits {
 
 using U64 = std::uint64_t;
+
+// Set once at start-up: the processor has AVX-512 (F and CD).
+extern const bool kAllRaysAtOnce;
+
+// Flips and moves all eight rays at once (bits_wide.cpp); only where
+// kAllRaysAtOnce holds.
+U64 flipsAllRays(U64 own, U64 opp, int bit);
+U64 movesAllRays(U64 own, U64 opp);
+
+} // namespace quorb::bits
+
+namespace quorb::bits::inline QUORB_ISA {
 
 constexpr int bitOf(int x, int y) {
     return (y - 1) * 8 + (x - 1);
@@ -29,8 +42,18 @@ inline U64 discsOf(const GameState& s, int side) {
     return d;
 }
 
+// Not std::popcount: a library template would be one function for both
+// builds of the search. Without the instruction the compiler would call a
+// library function, slower than counting in place.
 inline int popcount(U64 b) {
-    return std::popcount(b);
+#ifdef __POPCNT__
+    return __builtin_popcountll(b);
+#else
+    b -= (b >> 1) & 0x5555555555555555ULL;
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
+#endif
 }
 
 inline int lowestBit(U64 b) {
@@ -175,21 +198,12 @@ inline U64 flipsByRay(U64 own, U64 opp, int bit) {
            towardLow(5) | towardLow(6) | towardLow(7);
 }
 
-namespace detail {
-// Set once at start-up: the processor has AVX-512 (F and CD).
-extern const bool kAllRaysAtOnce;
-} // namespace detail
-
-// The same, all eight rays at once; only where kAllRaysAtOnce holds.
-U64 flipsAllRays(U64 own, U64 opp, int bit);
-U64 movesAllRays(U64 own, U64 opp);
-
-// The same by the quicker of the two on this processor.
+// The same by the quicker way on this processor.
 inline U64 flipsAt(U64 own, U64 opp, int bit) {
-    return detail::kAllRaysAtOnce ? flipsAllRays(own, opp, bit) : flipsByRay(own, opp, bit);
+    return kAllRaysAtOnce ? flipsAllRays(own, opp, bit) : flipsByRay(own, opp, bit);
 }
 inline U64 moves(U64 own, U64 opp) {
-    return detail::kAllRaysAtOnce ? movesAllRays(own, opp) : movesByLine(own, opp);
+    return kAllRaysAtOnce ? movesAllRays(own, opp) : movesByLine(own, opp);
 }
 
 // The same for a move given as a one-bit mask.
@@ -268,4 +282,4 @@ inline U64 stableDiscs(U64 discs, U64 occupied) {
     }
 }
 
-} // namespace quorb::bits
+} // namespace quorb::bits::inline QUORB_ISA

@@ -11,13 +11,11 @@
 
 namespace quorb::bits {
 
-namespace detail {
 // Read while static objects are made, so the processor is asked first.
 const bool kAllRaysAtOnce = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512cd");
 }();
-} // namespace detail
 
 // One ray in each 64-bit lane, in the order of the ray table: lanes 0, 1, 2
 // and 4 run to higher bits, where the nearest cell is the lowest bit; the
@@ -80,9 +78,7 @@ namespace {
 
 namespace quorb::bits {
 
-namespace detail {
 const bool kAllRaysAtOnce = false;
-} // namespace detail
 
 U64 flipsAllRays(U64 own, U64 opp, int bit) {
     return flipsByRay(own, opp, bit);

@@ -46,7 +46,7 @@ class Computer {
     void usethreads(int n);
 
     // Figures of the last search, for tools and tests.
-    std::int32_t lastvalue() const; // plybest[1] of the last search
+    std::int32_t lastvalue() const; // the value of the move the last search chose
     std::uint64_t lastnodes() const;
 
   private:

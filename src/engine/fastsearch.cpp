@@ -1,7 +1,7 @@
 // The turn's facts and ply rules, fixed before the search starts.
-#include "engine/fastsearch.h"
+#include "engine/search.h"
 
-namespace quorb {
+namespace quorb::inline QUORB_ISA {
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int kShareDepth = 4;
 
 } // namespace
 
-void FastSearch::prepare(const GameState& s) {
+void Search::prepare(const GameState& s) {
     // Entries of earlier turns belong to other move numbers, weights and
     // candidate lists; a new turn number retires them all at once.
     table.newTurn();
@@ -52,7 +52,7 @@ void FastSearch::prepare(const GameState& s) {
 }
 
 // The ply table of the computer's turn, at this move number and schedule.
-void FastSearch::prepareRules(const GameState& s) {
+void Search::prepareRules(const GameState& s) {
     const auto& t = s.schedule;
     for (int k = 1; k <= 16; ++k) {
         PlyRule& r = rule[k];
@@ -87,4 +87,4 @@ void FastSearch::prepareRules(const GameState& s) {
     shareGainsFrom = rule[3].pure ? kShareEmpties : 65;
 }
 
-} // namespace quorb
+} // namespace quorb::inline QUORB_ISA

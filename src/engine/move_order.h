@@ -1,17 +1,17 @@
 // The order in which the search tries a ply's moves.
 //
 // Contract. Plies 1 and 2 walk their moves in the order of the two-ply probe
-// (FastSearch::orderTwoPly): that order is part of play, since those plies
+// (Search::orderTwoPly): that order is part of play, since those plies
 // keep the first of equal values and note the reply that raised the best.
 // From ply 3 down a ply's value does not depend on the order of its moves,
 // so the order there decides only how many nodes the ply costs:
 // - a ply searched below tries the table's or the killer's move first, then
 //   the rest by `replyKey` (own value less the replies left), corners first
-//   among equal keys (FastSearch::listMoves);
+//   among equal keys (Search::listMoves);
 // - a ply valued by gains tries the table's move first, then the moves that
 //   leave the opponent few replies (`gainKey`), or at ply 15 the biggest gain
 //   first, so that it can stop once no gain left beats its best
-//   (FastSearch::listGains).
+//   (Search::listGains).
 // Lists hold the move, its flips, its own value and its key, and are sorted
 // in place, stably, allocating nothing. The functions that fill them read
 // the turn's facts and live with the plies that use them; what they share
@@ -20,7 +20,7 @@
 
 #include "engine/bits.h"
 
-namespace quorb::order {
+namespace quorb::order::inline QUORB_ISA {
 
 using U64 = bits::U64;
 
@@ -75,4 +75,4 @@ inline int gainKey(U64 own, U64 opp, U64 f, int b, U64 cand, bool toTheEnd) {
     return toTheEnd ? 2 * key - bits::popcount(replies & bits::neighbours(b)) : key;
 }
 
-} // namespace quorb::order
+} // namespace quorb::order::inline QUORB_ISA

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "engine/schedule.h"
 #include "game/notation.h"
 #include "game/rules.h"
 
@@ -104,7 +106,7 @@ class Group {
         if (key == "level") {
             if (p.schedule) return fail(line, "give level or schedule, not both");
             if (!ints(w, 1, v)) return fail(line, "level needs one integer");
-            if (v[0] < 4 || v[0] > 9) return fail(line, "level must be 4 to 9");
+            if (!levelOf(v[0])) return fail(line, "level must be " + levelRange());
             p.level = v[0];
         } else if (key == "schedule") {
             if (p.level) return fail(line, "give level or schedule, not both");
@@ -123,14 +125,9 @@ class Group {
             (key == "hpass" ? p.hpass : p.ppass) = v[0];
         } else if (key == "weights") {
             if (w.size() != 2) return fail(line, "weights needs opening, late or none");
-            if (w[1] == "opening")
-                p.weights = WeightStage::opening;
-            else if (w[1] == "late")
-                p.weights = WeightStage::late;
-            else if (w[1] == "none")
-                p.weights = WeightStage::none;
-            else
-                return fail(line, "weights must be opening, late or none");
+            const std::optional<WeightStage> stage = stagenamed(w[1]);
+            if (!stage) return fail(line, "weights must be opening, late or none");
+            p.weights = *stage;
         } else if (key == "noted") {
             if (!ints(w, 2, v)) return fail(line, "noted needs two integers");
             p.notedx = v[0];
@@ -205,11 +202,17 @@ bool PositionReader::readline(Line& line) {
     line.blank = true;
     line.toolong = false;
     std::streambuf* buf = in.rdbuf();
-    if (!buf) return false;
+    if (!buf || !error.empty()) return false;
     bool any = false;
     bool comment = false;
     for (;;) {
-        const int c = buf->sbumpc();
+        int c = 0;
+        try {
+            c = buf->sbumpc();
+        } catch (const std::exception& e) {
+            error = readfailure(e);
+            return false;
+        }
         if (c == std::char_traits<char>::eof()) {
             if (!any) return false;
             break;
@@ -250,9 +253,18 @@ bool PositionReader::next(ParsedPosition& out) {
         else
             group.take(number, line.text);
     }
-    if (last == 0) return false;
+    if (last == 0 || !error.empty()) return false;
     group.finish(last);
     return true;
+}
+
+std::string readfailure(const std::exception& e) {
+    if (const auto* failure = dynamic_cast<const std::ios_base::failure*>(&e)) {
+        const std::error_code code = failure->code();
+        if (code.category() == std::generic_category() || code.category() == std::system_category())
+            return code.message();
+    }
+    return e.what();
 }
 
 } // namespace quorb

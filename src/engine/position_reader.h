@@ -6,9 +6,13 @@
 // a line holding only a comment does not. Blanks separate words too. At most
 // kLongestLine characters of a line before its comment are looked at; a
 // longer line refuses its position.
+//
+// A stream that cannot be read (a folder as standard input, a closed
+// descriptor) ends the positions; `readerror` then says why.
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <istream>
 #include <string>
 
@@ -29,8 +33,11 @@ class PositionReader {
 
     explicit PositionReader(std::istream& in) : in(in) {}
 
-    // The next position, or its refusal; false at the end of the input.
+    // The next position, or its refusal; false at the end of the input and
+    // once it cannot be read (a position read in part is dropped).
     bool next(ParsedPosition& out);
+    // Why the input could not be read; empty while it could.
+    const std::string& readerror() const { return error; }
 
   private:
     struct Line {
@@ -41,8 +48,13 @@ class PositionReader {
 
     std::istream& in;
     int number = 0; // lines read so far
+    std::string error;
 
     bool readline(Line& line);
 };
+
+// Why reading failed, from what a stream buffer threw: the system's reason
+// when it gave one (libstdc++'s file buffer throws on a failing read()).
+std::string readfailure(const std::exception& e);
 
 } // namespace quorb

@@ -5,14 +5,6 @@
 
 namespace quorb {
 
-void setweights(GameState& s, WeightStage w) {
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = 0;
-    if (w == WeightStage::opening) initweights(s);
-    if (w == WeightStage::late)
-        for (int c : {11, 18, 81, 88}) s.weights[c] = 10;
-}
-
 BoardRows Position::board() const {
     BoardRows b;
     for (int y = 0; y < 8; ++y) b[y] = rows[y];
@@ -36,16 +28,13 @@ void setposition(GameState& s, const Position& p) {
     s.notedy = p.notedy;
 }
 
-Position positionof(const GameState& s) {
+Position positionof(const GameState& s, WeightStage weights) {
     Position p;
     p.schedule = thresholds(s);
     p.movenum = s.movenum;
     p.hpass = s.hpass;
     p.ppass = s.ppass;
-    const int corner = s.weights[cellIndex(1, 1)];
-    p.weights = corner == 0    ? WeightStage::none
-                : corner == 10 ? WeightStage::late
-                               : WeightStage::opening;
+    p.weights = weights;
     p.notedx = s.notedx;
     p.notedy = s.notedy;
     for (int y = 1; y <= 8; ++y) {
@@ -54,6 +43,22 @@ Position positionof(const GameState& s) {
             p.rows[y - 1] += static_cast<char>('0' + s.board[cellIndex(x, y)]);
     }
     return p;
+}
+
+std::optional<Position> positionof(const GameState& s, std::string* why) {
+    if (const std::optional<WeightStage> stage = weightstage(s)) return positionof(s, *stage);
+    if (why) {
+        std::ostringstream cells;
+        cells << "the weights are in no stage:";
+        for (int x = 1; x <= 8; ++x) {
+            for (int y = 1; y <= 8; ++y) {
+                const int w = s.weights[cellIndex(x, y)];
+                if (w != 0) cells << ' ' << x << ',' << y << '=' << w;
+            }
+        }
+        *why = cells.str();
+    }
+    return std::nullopt;
 }
 
 void writeposition(std::ostream& out, const Position& p) {
@@ -67,12 +72,7 @@ void writeposition(std::ostream& out, const Position& p) {
     out << "movenum " << p.movenum << '\n';
     if (p.hpass != 0) out << "hpass " << p.hpass << '\n';
     if (p.ppass != 0) out << "ppass " << p.ppass << '\n';
-    const WeightStage w = p.weights;
-    out << "weights "
-        << (w == WeightStage::none   ? "none"
-            : w == WeightStage::late ? "late"
-                                     : "opening")
-        << '\n';
+    out << "weights " << stagename(p.weights) << '\n';
     if (p.notedx != 0 || p.notedy != 0) out << "noted " << p.notedx << ' ' << p.notedy << '\n';
     out << "board\n";
     for (const std::string& row : p.rows) out << row << '\n';

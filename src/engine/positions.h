@@ -20,15 +20,9 @@
 
 #include "engine/schedule.h"
 #include "game/state.h"
+#include "game/weights.h"
 
 namespace quorb {
-
-// Square weights as play leaves them: the opening ones, the late ones
-// (from movenum 40 on) or none (cleared once disc counting takes over).
-enum class WeightStage { opening, late, none };
-
-// The weights of a stage over every playing cell.
-void setweights(GameState& s, WeightStage w);
 
 struct Position {
     std::optional<int> level;           // a level 4..9, or
@@ -36,7 +30,7 @@ struct Position {
     int movenum = 0;
     int hpass = 0;
     int ppass = 0;
-    WeightStage weights = WeightStage::opening;
+    WeightStage weights = WeightStage::opening; // as play leaves them (game/weights.h)
     int notedx = 0;
     int notedy = 0;
     std::array<std::string, 8> rows{}; // as BoardRows
@@ -49,9 +43,12 @@ struct Position {
 // leaves it when the computer's turn is about to start.
 void setposition(GameState& s, const Position& p);
 
-// The position s holds, its schedule as thresholds; the weight stage is
-// told by corner (1,1): 10 late, 0 none, otherwise opening.
-Position positionof(const GameState& s);
+// The position s holds, its schedule as thresholds, its weights in the
+// stage given.
+Position positionof(const GameState& s, WeightStage weights);
+// The same with the stage the weights are in; nothing when they are in no
+// stage (written by hand), which `why`, if given, then says.
+std::optional<Position> positionof(const GameState& s, std::string* why = nullptr);
 
 // The text form; flags and the noted reply only where they are not 0.
 void writeposition(std::ostream& out, const Position& p);

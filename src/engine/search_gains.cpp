@@ -1,9 +1,9 @@
 // Plies valued by disc gains alone: negamax with bounds from the discs.
-#include "engine/fastsearch.h"
+#include "engine/search.h"
 
 #include <algorithm>
 
-namespace quorb {
+namespace quorb::inline QUORB_ISA {
 
 using bits::lowestBit;
 using bits::popcount;
@@ -31,7 +31,7 @@ constexpr int kStableReach = 20;
 // A ply below which every move is worth its gain and every pass 0. Values
 // stay far from -200 here, so this is a plain negamax; only ply 16 without
 // a move keeps its best at -200, which counts as 0 for ply 15.
-int FastSearch::gainChild(int k, int lo, int hi) {
+int Search::gainChild(int k, int lo, int hi) {
     if (k < 16) return gainValue(k, lo, hi);
     ++nodes;
     deepest = 16;
@@ -63,7 +63,7 @@ int FastSearch::gainChild(int k, int lo, int hi) {
 
 // Ply k (below 16) of the plies valued by disc gains alone: fail-soft
 // negamax with bounds from the discs, the table and move ordering.
-int FastSearch::gainValue(int k, int alpha, int beta) {
+int Search::gainValue(int k, int alpha, int beta) {
     if (split) cancelled();
     ++nodes;
     deepest = std::max(deepest, k);
@@ -87,7 +87,7 @@ int FastSearch::gainValue(int k, int alpha, int beta) {
 // end; from the other side, it loses at most its own discs plus the
 // opponent's moves. The moves are bounded by the plies left down to ply 16.
 // True, the bound in `bound`, where one settles ply k in (alpha, beta).
-bool FastSearch::boundedByDiscs(int k, int alpha, int beta, U64 open, int& bound) {
+bool Search::boundedByDiscs(int k, int alpha, int beta, U64 open, int& bound) {
     const U64 own = side(k);
     const U64 opp = other(k);
     const int empties = popcount(open);
@@ -119,7 +119,7 @@ bool FastSearch::boundedByDiscs(int k, int alpha, int beta, U64 open, int& bound
 // The moves of ply k, valued by gains, with `empties` cells left (more than
 // kFewEmpties): the table's bound or move, the killer, the rest ordered;
 // what was found goes back to the table.
-int FastSearch::searchGainPly(int k, int alpha, int beta, int empties) {
+int Search::searchGainPly(int k, int alpha, int beta, int empties) {
     // Step 1: the legal moves; without one, the pass. The table entry is far
     // away in memory; ask for it before the moves.
     const bool useTable = empties >= kTableEmpties && k < 15;
@@ -169,7 +169,7 @@ int FastSearch::searchGainPly(int k, int alpha, int beta, int empties) {
 
 // The value at ply k of the legal move at `bit`, valued by gains: its gain
 // less what the next ply makes of it, searched in the window (alpha, beta).
-int FastSearch::gainMove(int k, int alpha, int beta, int bit) {
+int Search::gainMove(int k, int alpha, int beta, int bit) {
     U64& own = side(k);
     U64& opp = other(k);
     const U64 m = U64{1} << bit;
@@ -183,7 +183,7 @@ int FastSearch::gainMove(int k, int alpha, int beta, int bit) {
 
 // The value of a ply valued by gains with one empty cell: the side's gain
 // if it can take the cell, else the opponent's gain against it, else 0.
-int FastSearch::oneCell(int k, U64 cell) {
+int Search::oneCell(int k, U64 cell) {
     const U64 own = side(k);
     const U64 opp = other(k);
     const U64 f = bits::flips(own, opp, cell);
@@ -196,7 +196,7 @@ int FastSearch::oneCell(int k, U64 cell) {
 
 // The best gain among the legal moves of a last ply valued by gains; the
 // first at or above beta ends the search.
-int FastSearch::bestGain(int k, U64 legal, int beta) {
+int Search::bestGain(int k, U64 legal, int beta) {
     const U64 own = side(k);
     const U64 opp = other(k);
     int best = kUnset;
@@ -214,8 +214,7 @@ int FastSearch::bestGain(int k, U64 legal, int beta) {
 // order they are searched: biggest gain first above ply 16 (gainBound), the
 // table's move first, or, where `ordered` asks, the moves that leave the
 // opponent few replies first. Returns the count.
-int FastSearch::listGains(int k, U64 others, int hintbit, bool ordered, bool toTheEnd,
-                          bool gainBound) {
+int Search::listGains(int k, U64 others, int hintbit, bool ordered, bool toTheEnd, bool gainBound) {
     const U64 own = side(k);
     const U64 opp = other(k);
     Move* list = moves[k];
@@ -240,8 +239,8 @@ int FastSearch::listGains(int k, U64 others, int hintbit, bool ordered, bool toT
 // `best` (and `bestbit`); the first at or above beta ends it. After the
 // first move each is only asked whether it is better; with gainBound the
 // search stops once no gain left can beat the best.
-void FastSearch::searchGains(int k, int alpha, int beta, int count, bool gainBound, bool share,
-                             int& best, int& bestbit) {
+void Search::searchGains(int k, int alpha, int beta, int count, bool gainBound, bool share,
+                         int& best, int& bestbit) {
     const Move* list = moves[k];
     for (int i = 0; i < count; ++i) {
         const Move& mv = list[i];
@@ -267,7 +266,7 @@ void FastSearch::searchGains(int k, int alpha, int beta, int count, bool gainBou
 // The value at ply k, valued by gains, of the listed move `mv`, in the
 // window (alpha, beta) above the best so far; with `probe`, first asking
 // only whether it beats that best.
-int FastSearch::gainMoveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
+int Search::gainMoveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
     U64& own = side(k);
     U64& opp = other(k);
     const int a = std::max(alpha, best);
@@ -285,7 +284,7 @@ int FastSearch::gainMoveValue(int k, const Move& mv, int alpha, int beta, int be
 
 // The same with only a few cells left: each is tried in turn, no table, no
 // ordering, no move generation.
-int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
+int Search::fewEmpties(int k, int alpha, int beta, U64 open) {
     U64& own = side(k);
     U64& opp = other(k);
     // Every cell's flips first: found side by side, they come sooner than
@@ -316,8 +315,8 @@ int FastSearch::fewEmpties(int k, int alpha, int beta, U64 open) {
     return best;
 }
 
-int FastSearch::splitGainValue(int k, const Move& mv, int alpha, int beta, int best) {
+int Search::splitGainValue(int k, const Move& mv, int alpha, int beta, int best) {
     return gainMoveValue(k, mv, alpha, beta, best, true);
 }
 
-} // namespace quorb
+} // namespace quorb::inline QUORB_ISA

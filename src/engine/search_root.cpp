@@ -1,11 +1,11 @@
 // Plies 1 and 2, entry by entry, as the one-level-bound search runs them.
-#include "engine/fastsearch.h"
+#include "engine/search.h"
 
 #include <algorithm>
 
 #include "game/rules.h"
 
-namespace quorb {
+namespace quorb::inline QUORB_ISA {
 
 using bits::lowestBit;
 using bits::popcount;
@@ -14,7 +14,7 @@ using order::sortDescending;
 
 // The two-ply probe that orders plies 1 and 2: each legal move keyed by its
 // value less the opponent's best answer, with the probe's own early stop.
-int FastSearch::orderTwoPly(U64& own, U64& opp, Entry* list) {
+int Search::orderTwoPly(U64& own, U64& opp, Entry* list) {
     const int sub = mn < 20;
     int count = 0;
     int probeBest = kUnset;
@@ -51,7 +51,7 @@ int FastSearch::orderTwoPly(U64& own, U64& opp, Entry* list) {
 
 // Ply 2 entry by entry, as the one-level-bound search runs it, so that its
 // raises (and the reply they note) and its cut come out the same.
-int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
+int Search::ply2(int parentValue, int parentBest, GameState& s) {
     deepest = std::max(deepest, 2);
     // Step 1: the replies in the probe's order; the whole candidate list
     // when the player has none.
@@ -74,8 +74,8 @@ int FastSearch::ply2(int parentValue, int parentBest, GameState& s) {
 // One walk of ply 2 over `count` probe entries (or, `full`, the whole
 // candidate list), exact or asking only which reply cuts. True when the
 // walk settles the ply, its value then in `best`.
-bool FastSearch::walkPly2(bool exact, bool full, int count, int parentValue, int parentBest,
-                          GameState& s, int& best) {
+bool Search::walkPly2(bool exact, bool full, int count, int parentValue, int parentBest,
+                      GameState& s, int& best) {
     const int need = parentValue - parentBest;
     int plyvalue = kUnset;
     best = kUnset;
@@ -131,7 +131,7 @@ bool FastSearch::walkPly2(bool exact, bool full, int count, int parentValue, int
     return exact || settled;
 }
 
-std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
+std::int32_t Search::searchroot(GameState& s, Progress* progress) {
     nodes = 0;
     deepest = 1;
     shared = 0;
@@ -181,4 +181,4 @@ std::int32_t FastSearch::searchroot(GameState& s, Progress* progress) {
     return best;
 }
 
-} // namespace quorb
+} // namespace quorb::inline QUORB_ISA

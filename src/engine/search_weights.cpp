@@ -1,11 +1,11 @@
 // Plies 3..16 not valued by gains alone: alpha-beta through the position
 // table, each ply by its rule for this turn.
-#include "engine/fastsearch.h"
+#include "engine/search.h"
 
 #include <algorithm>
 #include <initializer_list>
 
-namespace quorb {
+namespace quorb::inline QUORB_ISA {
 
 using bits::lowestBit;
 using bits::popcount;
@@ -48,7 +48,7 @@ constexpr CornerTable kCornerCells = makeCornerTable();
 
 } // namespace
 
-int FastSearch::prospects(U64 own, U64 opp) const {
+int Search::prospects(U64 own, U64 opp) const {
     const U64 open = cand & ~(own | opp);
     int score = 0;
     int corner = 0;
@@ -67,7 +67,7 @@ int FastSearch::prospects(U64 own, U64 opp) const {
 // The own value of the move at `bit` flipping `f` at ply k: its gain or
 // weight, or, where the ply is evaluated, the weight less the opponent's
 // prospects after it.
-int FastSearch::ownValue(int k, int bit, U64 f) {
+int Search::ownValue(int k, int bit, U64 f) {
     const PlyRule& r = rule[k];
     const int n = popcount(f);
     if (r.evaluated) {
@@ -86,7 +86,7 @@ int FastSearch::ownValue(int k, int bit, U64 f) {
 // Value of ply k for the ply above, a best of -200 counting as 0. The caller
 // needs it exactly inside (lo, hi); a result at or below lo means the true
 // value is at most that result, a result at or above hi that it is at least it.
-int FastSearch::childValue(int k, int lo, int hi) {
+int Search::childValue(int k, int lo, int hi) {
     // The value is 0 (a best of -200) or above -200 at all events.
     if (hi <= -199) return -199;
     const int alpha = std::max(lo, kUnset - 1);
@@ -107,7 +107,7 @@ int FastSearch::childValue(int k, int lo, int hi) {
 // Fail-soft alpha-beta over plies 3..16; the result lies in [-200, inf).
 // Plies valued by gains alone, every ply from 12 on among them, go to the
 // leaner gainValue.
-int FastSearch::plyValue(int k, int alpha, int beta) {
+int Search::plyValue(int k, int alpha, int beta) {
     if (split) cancelled();
     if (rule[k].pure) return gainValue(k, alpha, beta);
     ++nodes;
@@ -131,7 +131,7 @@ int FastSearch::plyValue(int k, int alpha, int beta) {
 
 // A last ply: every legal move is worth its own value alone, nothing is
 // searched below it; then the pass, where one is taken.
-int FastSearch::lastPly(int k, int alpha, int beta, U64 legal) {
+int Search::lastPly(int k, int alpha, int beta, U64 legal) {
     const PlyRule& r = rule[k];
     // Step 1: moves worth their square weights: the best weight is the value.
     if (legal && r.byWeight) return bestWeight(legal, beta);
@@ -149,7 +149,7 @@ int FastSearch::lastPly(int k, int alpha, int beta, U64 legal) {
 
 // The best square weight among the legal moves, the first at or above beta
 // ending the search. No move is made, no flip counted.
-int FastSearch::bestWeight(U64 legal, int beta) const {
+int Search::bestWeight(U64 legal, int beta) const {
     int best = kUnset;
     for (U64 l = legal; l; l &= l - 1) {
         const int b = lowestBit(l);
@@ -164,7 +164,7 @@ int FastSearch::bestWeight(U64 legal, int beta) const {
 // The best own value among the legal moves of a last ply; the first at or
 // above beta is returned at once. Corners first: where one move settles a
 // last ply, it is most often a corner.
-int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
+int Search::lastValued(int k, int beta, U64 legal, int& lastvalue) {
     const U64 own = side(k);
     const U64 opp = other(k);
     int best = kUnset;
@@ -184,7 +184,7 @@ int FastSearch::lastValued(int k, int beta, U64 legal, int& lastvalue) {
 
 // Of the cells of `cells`, all in the candidate list, the one furthest down
 // the list.
-int FastSearch::lastInList(U64 cells) const {
+int Search::lastInList(U64 cells) const {
     if (scanOrder) {
         // The list runs column by column: the furthest cell is the highest
         // bit once columns and rows are exchanged.
@@ -199,7 +199,7 @@ int FastSearch::lastInList(U64 cells) const {
 
 // The same for the legal moves `legal` of ply k, where only a ply that walks
 // the candidate list needs it (for its pass); 64 for the others.
-int FastSearch::lastOfList(int k, U64 legal) const {
+int Search::lastOfList(int k, U64 legal) const {
     return rule[k].walksCandidates ? lastInList(legal) : 64;
 }
 
@@ -210,7 +210,7 @@ int FastSearch::lastOfList(int k, U64 legal) const {
 // value from above. A move whose bound cannot beat what the ply already
 // needs is neither made nor scored. The move last in the candidate list
 // is always scored, into `lastvalue`: exactly -200 there means a pass.
-int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue) {
+int Search::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastvalue) {
     U64& own = side(k);
     U64& opp = other(k);
     const U64 occupied = own | opp;
@@ -246,7 +246,7 @@ int FastSearch::lastEvaluated(int k, int alpha, int beta, U64 legal, int& lastva
 // window the ply still needs, (alpha, beta) above the best so far. With
 // `probe`, first ask only whether the move beats that best; most moves after
 // the first do not, and that answer is cheaper.
-int FastSearch::moveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
+int Search::moveValue(int k, const Move& mv, int alpha, int beta, int best, bool probe) {
     U64& own = side(k);
     U64& opp = other(k);
     toggle(own, opp, mv.flips, mv.bit);
@@ -263,7 +263,7 @@ int FastSearch::moveValue(int k, const Move& mv, int alpha, int beta, int best, 
 // first, and the first at or above beta ends the ply; then the pass, where
 // one is taken. `hintbit` is the table's best move here, -1 for none. The
 // best move, 64 for none, goes to `bestbit`.
-int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit) {
+int Search::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, int& bestbit) {
     U64& own = side(k);
     U64& opp = other(k);
     int best = kUnset;
@@ -321,7 +321,7 @@ int FastSearch::searchMoves(int k, int alpha, int beta, U64 legal, int hintbit, 
 // values and ordering keys, highest key first; `lastvalue` takes the value
 // of the move at `lastbit`, the legal move furthest down the candidate list.
 // Returns the count.
-int FastSearch::listMoves(int k, U64 others, int lastbit, int& lastvalue) {
+int Search::listMoves(int k, U64 others, int lastbit, int& lastvalue) {
     const U64 own = side(k);
     const U64 opp = other(k);
     // Ordering by the replies left pays only where the next ply searches on.
@@ -347,7 +347,7 @@ int FastSearch::listMoves(int k, U64 others, int lastbit, int& lastvalue) {
 // The pass after a ply's moves: always without a legal move; with moves only
 // on plies that walk the candidate list, when the list's last legal move is
 // worth -200. Returns the ply's value with the pass weighed in.
-int FastSearch::withPass(int k, int alpha, int beta, U64 legal, int best, int lastvalue) {
+int Search::withPass(int k, int alpha, int beta, U64 legal, int best, int lastvalue) {
     const PlyRule& r = rule[k];
     const bool pass = r.passes && (!legal || (r.walksCandidates && lastvalue == kUnset));
     if (!pass) return best;
@@ -356,8 +356,8 @@ int FastSearch::withPass(int k, int alpha, int beta, U64 legal, int best, int la
     return t > best ? t : best;
 }
 
-int FastSearch::splitMoveValue(int k, const Move& mv, int alpha, int beta, int best) {
+int Search::splitMoveValue(int k, const Move& mv, int alpha, int beta, int best) {
     return moveValue(k, mv, alpha, beta, best, true);
 }
 
-} // namespace quorb
+} // namespace quorb::inline QUORB_ISA

@@ -31,10 +31,10 @@
 #include <unistd.h>
 #endif
 
-#include "engine/fastsearch.h"
 #include "engine/processors.h"
+#include "engine/search.h"
 
-namespace quorb {
+namespace quorb::inline QUORB_ISA {
 
 namespace {
 
@@ -79,7 +79,7 @@ void stepAside(int maker) {
 // One ply under way in both threads: its moves, taken in turn. Nothing here
 // takes a lock, so neither thread ever waits for the other, even when one
 // of them has been taken off its processor half-way through an update.
-struct FastSearch::Split {
+struct Search::Split {
     int k = 0, alpha = 0, beta = 0;
     bool gains = false; // valued by gains alone
     Move list[64]{};    // a copy: the search thread's lists change once it moves on
@@ -158,7 +158,7 @@ struct FastSearch::Split {
 };
 
 // The helper thread and its search; it waits, idle, to be handed a ply.
-struct FastSearch::Crew {
+struct Search::Crew {
     // What the search thread writes, on a cache line of its own.
     struct alignas(64) Mailbox {
         std::atomic<Split*> job{nullptr};   // a shared ply handed over
@@ -170,7 +170,7 @@ struct FastSearch::Crew {
     Split plies[18]; // the shared ply at each ply of the search thread
     // Made on the helper's own thread, so that its table is not set up on
     // the first turn's time; the search thread uses it once `idle`.
-    std::unique_ptr<FastSearch> search;
+    std::unique_ptr<Search> search;
     // The helper's count of nodes and deepest ply in this turn, after each
     // shared ply.
     std::atomic<std::uint64_t> nodes{0};
@@ -222,7 +222,7 @@ struct FastSearch::Crew {
 
     void run() {
         stepAside(maker);
-        search = std::make_unique<FastSearch>();
+        search = std::make_unique<Search>();
         for (;;) {
             box.idle.store(true);
             Split* j = nullptr;
@@ -261,12 +261,16 @@ struct FastSearch::Crew {
 };
 
 // Here, where the crew is a whole type.
-FastSearch::FastSearch() = default;
-FastSearch::~FastSearch() {
+Search::Search() = default;
+Search::~Search() {
     if (crew) crew->leave();
 }
 
-void FastSearch::cancelled() const {
+std::unique_ptr<SearchBuild> makeSearch() {
+    return std::make_unique<Search>();
+}
+
+void Search::cancelled() const {
     for (const Split* j = split; j; j = j->outer)
         // Acquire: whoever settled the ply raised its best first.
         if (j->stop.load(std::memory_order_acquire)) throw Cancelled{};
@@ -275,14 +279,14 @@ void FastSearch::cancelled() const {
 // Whether this search's turns may share plies: two threads where asked
 // for, or by default where the program may run on more than one processor,
 // and never in a capped search.
-bool FastSearch::sharing() const {
+bool Search::sharing() const {
     const int wanted = threads > 0 ? threads : processorCount() > 1 ? 2 : 1;
     return wanted >= 2 && nodes.cap == NodeCount::kNoCap;
 }
 
 // The helper for this turn, none where the turn runs alone or no turn has
 // made it yet.
-FastSearch::Crew* FastSearch::partnerFor() {
+Search::Crew* Search::partnerFor() {
     return crew && crew->thread.joinable() && sharing() ? crew.get() : nullptr;
 }
 
@@ -290,14 +294,14 @@ FastSearch::Crew* FastSearch::partnerFor() {
 // for its start to be lost in it: a small turn, or a run of small ones, never
 // waits for a thread to be made. Until its own set-up is done, on its own
 // thread, the turn goes on alone.
-void FastSearch::makePartner() {
+void Search::makePartner() {
     if (crew || nodes < kNodesBeforeHelper || !sharing()) return;
     crew = Crew::make();
     partner = partnerFor();
 }
 
 // Adds the helper's share of this turn to the turn's figures.
-void FastSearch::partnerDone() {
+void Search::partnerDone() {
     if (!partner || !partnerPrepared) return;
     nodes = nodes + partner->nodes.load(std::memory_order_relaxed);
     deepest = std::max(deepest, partner->deepest.load(std::memory_order_relaxed));
@@ -305,7 +309,7 @@ void FastSearch::partnerDone() {
 
 // The value of move i of the shared ply, searched by this thread; false
 // where this thread was stopped half-way, back at the ply's position.
-bool FastSearch::shareMove(Split& j, int i) {
+bool Search::shareMove(Split& j, int i) {
     const Move mv = j.list[i];
     const int best = j.best();
     try {
@@ -323,7 +327,7 @@ bool FastSearch::shareMove(Split& j, int i) {
 
 // Takes the shared ply's moves one after the other until none is left or
 // the ply is settled; run by both threads. False where stopped half-way.
-bool FastSearch::takeMoves(Split& j) {
+bool Search::takeMoves(Split& j) {
     for (;;) {
         const int i = j.next.fetch_add(1, std::memory_order_relaxed);
         if (i >= j.count || j.stop.load(std::memory_order_acquire)) return true;
@@ -332,7 +336,7 @@ bool FastSearch::takeMoves(Split& j) {
 }
 
 // Works on a ply handed over, on the helper's thread.
-void FastSearch::help(Split& j) {
+void Search::help(Split& j) {
     h = j.h;
     p = j.p;
     split = &j;
@@ -343,8 +347,8 @@ void FastSearch::help(Split& j) {
 // Searches `count` listed moves of ply k, in the window (alpha, beta) above
 // `best`, side by side with the helper, and raises `best` and `bestbit` as
 // one thread would. False, with nothing searched, when the helper is busy.
-bool FastSearch::splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count,
-                            int& best, int& bestbit) {
+bool Search::splitMoves(int k, int alpha, int beta, bool gains, const Move* list, int count,
+                        int& best, int& bestbit) {
     if (!partner->claim(*turnState, partnerPrepared)) return false;
     Split& j = partner->plies[k];
     j.start(k, alpha, beta, gains, list, count, h, p, split, best, bestbit);
@@ -370,4 +374,4 @@ bool FastSearch::splitMoves(int k, int alpha, int beta, bool gains, const Move* 
     return true;
 }
 
-} // namespace quorb
+} // namespace quorb::inline QUORB_ISA

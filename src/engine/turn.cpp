@@ -1,7 +1,7 @@
 #include "engine/turn.h"
 
 #include "engine/candidates.h"
-#include "engine/eval.h"
+#include "game/weights.h"
 
 namespace quorb {
 
@@ -10,12 +10,8 @@ void setevalmode(GameState& s) {
 }
 
 void prepareturn(GameState& s) {
-    lateweights(s);
+    turnweights(s);
     buildcandlist(s);
-    if (s.movenum > s.schedule[9]) {
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) s.weights[cellIndex(x, y)] = 0;
-    }
     s.hpass = 0;
     s.progress = 0;
 }

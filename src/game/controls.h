@@ -6,6 +6,7 @@
 // the control from it. So a new control is one row here plus its handler.
 #pragma once
 
+#include "game/levels.h"
 #include "game/messages.h"
 
 namespace quorb {
@@ -48,6 +49,12 @@ struct Look {
     bool italic = false;
     Picture picture = Picture::none;
 };
+
+// A level's row (game/levels.h) as a row of this table: a radio item of the
+// Level menu whose handler loads that level.
+#define QUORB_LEVEL_CONTROL(X, item, number, text, shortcut, ...)                                  \
+    X(item, Place::levelMenu, Mark::level, .caption = text, .key = shortcut,                       \
+      .handler = &Quorb::chooselevel<number>, .level = number)
 
 // The rows: X(name, place, mark, the rest of the Command's fields by name),
 // labels first, then the progress bar, the buttons in tab order and the menu
@@ -177,20 +184,7 @@ struct Look {
       .caption = /*: Both sides played by the computer, as a demonstration. */                     \
       QUORB_TR("Quorb", "Computer against computer..."), .handler = &Quorb::Demo1Click)            \
                                                                                                    \
-    X(Fun11, Place::levelMenu, Mark::level,                                                        \
-      .caption = /*: A level, as are the five that follow. The blank need not stay. */             \
-      QUORB_TR("Quorb", "Fun1 "), .handler = &Quorb::Fun11Click, .level = 8)                       \
-    X(Fun21, Place::levelMenu, Mark::level, .caption = QUORB_TR("Quorb", "Fun2"),                  \
-      .handler = &Quorb::Fun21Click, .level = 9)                                                   \
-    X(Candidatemaster1, Place::levelMenu, Mark::level, .caption = QUORB_TR("Quorb", "Amateur"),    \
-      .key = "F1", .handler = &Quorb::candid, .level = 4)                                          \
-    X(Master1, Place::levelMenu, Mark::level, .caption = QUORB_TR("Quorb", "Expert"), .key = "F2", \
-      .handler = &Quorb::master, .level = 5)                                                       \
-    X(Gmaster1, Place::levelMenu, Mark::level, .caption = QUORB_TR("Quorb", "Master"),             \
-      .key = "F3",                                                                                 \
-      .handler = &Quorb::Gmaster, .level = 6)                                                      \
-    X(Quorb1, Place::levelMenu, Mark::level, .caption = QUORB_TR("Quorb", "Grand Master   "),      \
-      .key = "F4", .handler = &Quorb::Quorb1Click, .level = 7)                                     \
+    QUORB_LEVELS(QUORB_LEVEL_CONTROL, X)                                                           \
                                                                                                    \
     X(About1, Place::menuBar, Mark::none, .caption = QUORB_TR("Quorb", "About"),                   \
       .handler = &Quorb::about)

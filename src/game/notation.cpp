@@ -3,34 +3,16 @@
 #include <memory>
 
 #include "game/messages.h"
+#include "game/records.h"
 #include "game/rules.h"
 
 namespace quorb {
 
 namespace {
 
+using namespace textchars;
 using messages::Message;
 using messages::MessageId;
-
-int otherside(int side) {
-    return kComputer + kPlayer - side;
-}
-
-bool isblank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Text quoted back to the user: anything but printable ASCII becomes '?', so
-// a message never carries half a character.
-std::string quoted(std::string_view text) {
-    std::string out;
-    for (char c : text) out += c >= ' ' && c <= '~' ? c : '?';
-    return out;
-}
 
 // The standard opening, dark to move, in a scratch state of its own.
 std::unique_ptr<GameState> standardopening(int dark) {
@@ -48,13 +30,15 @@ bool scanmove(GameState& s, int side, int cell) {
     return s.flipnext > 1;
 }
 
-bool hasmove(GameState& s, int side) {
-    std::int32_t cells[64];
-    return legalcells(s, side, cells) > 0;
-}
-
 MessageId colourname(int side, int dark) {
     return side == dark ? MessageId::kDark : MessageId::kLight;
+}
+
+// The length of a pass token at the start of `text`, 0 when there is none.
+std::size_t passlength(std::string_view text) {
+    auto at = [&](std::size_t k) { return k < text.size() ? lower(text[k]) : ' '; };
+    if (at(0) != 'p' || at(1) != 'a') return 0;
+    return at(2) == 's' && at(3) == 's' ? 4 : 2;
 }
 
 GameText failed(Message error) {
@@ -74,6 +58,18 @@ GameText readtranscript(std::string_view text, int dark) {
         if (i == text.size()) break;
         const char column = lower(text[i]);
         const char row = i + 1 < text.size() ? text[i + 1] : ' ';
+        // A pass, as other programs write it: "pass" or "PA".
+        if (const std::size_t length = passlength(text.substr(i)); length > 0) {
+            i += length;
+            const int side = otherside(last);
+            if (hasmove(*s, side))
+                return failed(
+                    {MessageId::kPassWithMove, {std::to_string(number), colourname(side, dark)}});
+            if (!hasmove(*s, last))
+                return failed({MessageId::kAfterEnd, {std::to_string(number), "pass"}});
+            last = side;
+            continue;
+        }
         if (column < 'a' || column > 'h' || row < '1' || row > '8') {
             const std::string_view token = text.substr(i, isblank(row) ? 1 : 2);
             return failed({MessageId::kNotACell, {std::to_string(number), quoted(token)}});
@@ -127,7 +123,40 @@ GameText readboard(std::string_view text, int dark) {
     return t;
 }
 
+// A record from the standard opening is a transcript; one from a set-up
+// position is the board at its end.
+GameText fromrecord(const GameRecord& r, int dark) {
+    if (r.error) return failed(*r.error);
+    GameText t;
+    for (const TextMove& m : r.moves)
+        if (m.cell != 0) t.moves.push_back(m);
+    if (r.standardstart(dark) && !t.moves.empty()) {
+        t.kind = GameText::Kind::transcript;
+        return t;
+    }
+    t.moves.clear();
+    t.kind = GameText::Kind::board;
+    const RecordEnd end = recordend(r);
+    t.board = end.board;
+    // Where nobody can move, the side that would have been next.
+    int tomove = end.tomove;
+    if (tomove == 0) tomove = r.moves.empty() ? r.starttomove : otherside(r.moves.back().side);
+    t.tomove = tomove;
+    return t;
+}
+
 } // namespace
+
+std::string textchars::quoted(std::string_view text) {
+    std::string out;
+    for (char c : text) out += c >= ' ' && c <= '~' ? c : '?';
+    return out;
+}
+
+bool textchars::hasmove(GameState& s, int side) {
+    std::int32_t cells[64];
+    return legalcells(s, side, cells) > 0;
+}
 
 std::string errortext(const GameText& t) {
     return t.error ? messages::english(*t.error) : std::string();
@@ -151,6 +180,7 @@ GameText readgametext(std::string_view text, int dark) {
     while (first < text.size() && isblank(text[first])) ++first;
     if (first == text.size()) return failed({MessageId::kEmptyText, {}});
     const char c = lower(text[first]);
+    if (c == '(') return fromrecord(readrecord(text, dark), dark);
     if (c >= 'a' && c <= 'h') return readtranscript(text, dark);
     if (c == 'x' || c == 'o' || c == '-') return readboard(text, dark);
     return failed({MessageId::kNeither, {}});

@@ -3,8 +3,12 @@
 //
 // A transcript lists the moves from the standard opening (light on d4 and e5,
 // dark on e4 and d5, dark first), letters in either case, blanks anywhere
-// between moves. Passes are left out: a side without a legal move passes and
-// the other side plays on.
+// between moves. Passes may be left out (a side without a legal move passes
+// and the other side plays on) or written as "pass" or "PA", in either case.
+//
+// A text that starts with '(' is a game record, SGF or GGF (records.h): one
+// from the standard opening reads as a transcript, one from a set-up
+// position as the board at its end.
 //
 // A board text gives the 64 cells a1, b1, ..., h1, a2, ..., h8 as X (dark),
 // O (light) or - (empty), a space, and X or O for the side to move.
@@ -27,6 +31,24 @@ namespace quorb {
 // The longest text read as a game, from a file, a pipe or the clipboard: a
 // whole game in any layout is far smaller, so more is not a game.
 inline constexpr std::size_t kMaxGameText = 64 * 1024;
+
+// What the readers of game texts share.
+namespace textchars {
+constexpr int otherside(int side) {
+    return kComputer + kPlayer - side;
+}
+constexpr bool isblank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+constexpr char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+// Text quoted back to the user: anything but printable ASCII becomes '?', so
+// a message never carries half a character.
+std::string quoted(std::string_view text);
+// True when `side` has a legal move in s; leaves the scan fields.
+bool hasmove(GameState& s, int side);
+} // namespace textchars
 
 // "d3" for cell (4, 3); cell is 10*x + y of a playing cell.
 std::string cellname(int cell);

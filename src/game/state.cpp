@@ -1,5 +1,7 @@
 #include "game/state.h"
 
+#include "game/weights.h"
+
 namespace quorb {
 
 GameState::GameState() {
@@ -18,24 +20,15 @@ GameState::GameState() {
 
 void clearboard(GameState& s) {
     for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            s.board[cellIndex(x, y)] = kEmpty;
-            s.weights[cellIndex(x, y)] = 0;
-        }
+        for (int y = 1; y <= 8; ++y) s.board[cellIndex(x, y)] = kEmpty;
     }
+    setweights(s, WeightStage::none);
     for (int i = 0; i <= 9; ++i) {
         s.board[cellIndex(0, i)] = kBorder;
         s.board[cellIndex(i, 9)] = kBorder;
         s.board[cellIndex(i, 0)] = kBorder;
         s.board[cellIndex(9, i)] = kBorder;
     }
-}
-
-void initweights(GameState& s) {
-    auto& w = s.weights;
-    for (int c : {11, 81, 18, 88}) w[c] = 30;
-    for (int c : {21, 12, 17, 71, 28, 82, 78, 87}) w[c] = -1;
-    for (int c : {22, 27, 72, 77}) w[c] = -10;
 }
 
 void initdiscs(GameState& s, bool inverted) {

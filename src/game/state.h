@@ -125,8 +125,6 @@ struct GameState {
 
 // Empties the 64 playing cells of board and weights and writes the frame.
 void clearboard(GameState& s);
-// Loads the opening square weights into corners, C-cells and X-cells.
-void initweights(GameState& s);
 // Puts the four opening discs in the centre; counts are not touched.
 void initdiscs(GameState& s, bool inverted);
 // The game-state part of a new game.

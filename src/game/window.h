@@ -42,6 +42,9 @@ class Window {
     // necessarily all: a paste that long is refused, so it is never copied.
     virtual std::string clipboardText(std::size_t /*most*/) { return {}; }
     virtual void setClipboardText(const std::string&) {}
+    // Closes the window as its close box does; a window that cannot close
+    // does nothing.
+    virtual void closeWindow() {}
 };
 
 } // namespace quorb

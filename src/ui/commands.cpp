@@ -27,8 +27,12 @@ constexpr Command kCommands[] = {
     // Window-wide keys without a control.
     shortcut(QUORB_TR("Quorb", "Copy the game"), "Ctrl+C", &Quorb::copy),
     shortcut(QUORB_TR("Quorb", "Paste a game"), "Ctrl+V", &Quorb::paste),
+    // For other Othello programs: Quarry opens SGF.
+    shortcut(QUORB_TR("Quorb", "Copy the game as SGF"), "Ctrl+Shift+C", &Quorb::copysgf),
     // PASS from anywhere, without going to the button.
     shortcut(QUORB_TR("Quorb", "Pass"), "Ctrl+P", &Quorb::passmove),
+    // Every desktop program quits by this key; the menus stay as they are.
+    shortcut(QUORB_TR("Quorb", "Quit"), "Ctrl+Q", &Quorb::quit),
 };
 
 // The option rows sit together in the Game menu.
@@ -64,13 +68,6 @@ std::span<const Command> commands() {
 const Command& commandOf(Control c) {
     // The rows of the controls come in the enumerators' order.
     return kCommands[static_cast<int>(c)];
-}
-
-Control levelItem(int level) {
-    for (const Command& c : kCommands) {
-        if (c.mark == Mark::level && c.level == level) return c.control;
-    }
-    return Control::Count;
 }
 
 std::span<const Command> options() {

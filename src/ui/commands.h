@@ -49,9 +49,6 @@ std::span<const Command> commands();
 // The row of a control.
 const Command& commandOf(Control c);
 
-// The menu item of a level, or Control::Count when no item has it.
-Control levelItem(int level);
-
 // The drop-down menus, in menu-bar order.
 std::span<const Menu> menus();
 

@@ -23,7 +23,7 @@ Control modeItem(Mode m) {
 }
 
 bool isLevel(int level) {
-    return level >= 4 && level <= 9;
+    return levelOf(level) != nullptr;
 }
 
 // A person's choice as the turn's search: the pressed cell, found legal by
@@ -67,7 +67,8 @@ struct Quorb::Other {
 };
 
 // Here, where Other is complete.
-Quorb::Quorb(Window& window, LevelStore& levels) : game(window), computer(game), store(levels) {}
+Quorb::Quorb(Window& window, SettingsStore& settings)
+    : game(window), computer(game), store(settings) {}
 Quorb::~Quorb() = default;
 
 Quorb::Other& Quorb::otherside() {

@@ -3,18 +3,19 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "engine/eval.h"
 #include "engine/schedule.h"
 #include "engine/turn.h"
+#include "game/handover.h"
 #include "game/messages.h"
+#include "game/records.h"
 #include "game/rules.h"
+#include "game/weights.h"
 #include "ui/commands.h"
 #include "ui/readfile.h"
 
@@ -24,22 +25,6 @@ namespace {
 
 constexpr Control kSetupControls[] = {Control::putwhite, Control::putblack, Control::putnothing,
                                       Control::white, Control::black};
-
-// The four-cell swap of "Switch colors" and "Invert discs".
-void swapcentre(GameState& s) {
-    constexpr int kCentre[] = {cellIndex(4, 4), cellIndex(5, 5), cellIndex(5, 4), cellIndex(4, 5)};
-    // In the opening this only trades owners; in a position built in setup
-    // mode the four cells may gain discs, and the counts follow the board.
-    for (int c : kCentre) {
-        s.hdiscs -= s.board[c] == kComputer;
-        s.pdiscs -= s.board[c] == kPlayer;
-    }
-    initdiscs(s, s.board[cellIndex(5, 5)] == kComputer);
-    for (int c : kCentre) {
-        s.hdiscs += s.board[c] == kComputer;
-        s.pdiscs += s.board[c] == kPlayer;
-    }
-}
 
 // How long a pipe or a terminal named as the game file may keep the window
 // waiting for the end of its text.
@@ -52,7 +37,9 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
     using messages::Message;
     using messages::MessageId;
     const bool standardinput = path == "-";
-    const std::string name = standardinput ? "standard input" : path;
+    // In the window's language, as any other text of the game.
+    const messages::MessageArg name =
+        standardinput ? messages::MessageArg(MessageId::kStandardInput) : path;
     struct stat info {};
     // Standard input is shared with whoever started us: read as it is.
     const int fd = standardinput ? STDIN_FILENO : openNonBlocking(path.c_str(), info);
@@ -77,23 +64,6 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
 
 } // namespace
 
-bool playerpasses(GameState& s) {
-    if (s.ppass != 1) return false;
-    lateweights(s);
-    s.movecell = 0;
-    return true;
-}
-
-bool switchcolors(Game& game) {
-    GameState& s = game.st;
-    if (s.movenum >= 1) return false;
-    swapcentre(s);
-    s.hcolor = 2;
-    s.pcolor = 1;
-    game.drawboard();
-    return true;
-}
-
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
     game.win.showError({messages::MessageId::kUnableToWrite, {store.path()}});
@@ -113,7 +83,7 @@ bool Quorb::construct() {
     s.level = store.readLevel();
     if (!writesettings()) return false;
     if (loadlevel(s, s.level)) {
-        win.setChecked(levelItem(s.level), true);
+        win.setChecked(levelOf(s.level)->item, true);
     } else {
         // A number without a schedule stays the level (and is written back
         // as it is), but the search must not run unbounded on all zeros.
@@ -247,27 +217,7 @@ void Quorb::about() {
 }
 
 void Quorb::selectlevel(int level) {
-    loadlevel(st(), level);
-    game.win.setChecked(levelItem(level), true);
-}
-
-void Quorb::candid() {
-    selectlevel(4);
-}
-void Quorb::master() {
-    selectlevel(5);
-}
-void Quorb::Gmaster() {
-    selectlevel(6);
-}
-void Quorb::Quorb1Click() {
-    selectlevel(7);
-}
-void Quorb::Fun11Click() {
-    selectlevel(8);
-}
-void Quorb::Fun21Click() {
-    selectlevel(9);
+    if (loadlevel(st(), level)) game.win.setChecked(levelOf(level)->item, true);
 }
 
 void Quorb::showmoves() {
@@ -402,13 +352,13 @@ void Quorb::recordsetup() {
     // The snapshot goes to movenum + 1 and every empty cell can still take a
     // disc with its own snapshot, so movenum + 1 + empties must stay inside
     // the record. With fewer than three discs even -1 is too high; the turn
-    // guards then stop play before the record runs out.
+    // guards then stop play before the record runs out. Either way the
+    // snapshot's own entry, 0 to kLastEntry, is inside.
     const int empties = 64 - s.hdiscs - s.pdiscs;
     s.movenum = std::max(-1, std::min(s.movenum, highestmovenum(empties) - 1));
     // Pass flags of the position before the edit say nothing about this one.
     s.hpass = 0;
     s.ppass = 0;
-    assert(inRecord(s.movenum + 1));
     game.recordmove();
     game.clearturns(s.movenum);
 }
@@ -561,6 +511,23 @@ void Quorb::setposition(const Board& board, int tomove) {
 
 void Quorb::copy() {
     game.win.setClipboardText(copygame());
+}
+
+std::string Quorb::copygamesgf() {
+    const int dark = darkside();
+    const GameRecord r = recordofgametext(readgametext(copygame(), dark), dark);
+    RecordInfo info;
+    (dark == kComputer ? info.black : info.white) = "Quorb";
+    info.application = "Quorb";
+    return writesgf(r, dark, info);
+}
+
+void Quorb::copysgf() {
+    game.win.setClipboardText(copygamesgf());
+}
+
+void Quorb::quit() {
+    game.win.closeWindow();
 }
 
 void Quorb::paste() {

@@ -9,19 +9,11 @@
 
 #include "engine/computer.h"
 #include "game/game.h"
+#include "game/handover.h"
 #include "game/notation.h"
 #include "ui/settings.h"
 
 namespace quorb {
-
-// The steps of the commands that hand the move to the computer, up to its
-// turn; the window's handlers and the bench's games both take them.
-// PASS: the player passes; false, and nothing done, unless the computer's
-// last turn left the player without a move (ppass).
-bool playerpasses(GameState& s);
-// "Switch colors": the sides swap the centre discs and their colours; false,
-// and nothing done, once a disc has been placed.
-bool switchcolors(Game& game);
 
 // Who plays the two sides. The designed roles stay as they are in every
 // mode: side 1 (kComputer, h) is the computer's side of the designed game
@@ -58,7 +50,7 @@ void takeposition(const GameState& from, GameState& to, bool exchange);
 
 class Quorb {
   public:
-    Quorb(Window& window, LevelStore& store);
+    Quorb(Window& window, SettingsStore& store);
     ~Quorb();
 
     // The construction sequence after the controls exist. Returns false when
@@ -116,11 +108,8 @@ class Quorb {
     void forward();
     void takeback();
     void about();
-    void master();
-    void Gmaster();
     void showmoves();
     void invert();
-    void candid();
     void Bupdate();
     void hinton();
     void mouseclick(int X, int Y);
@@ -130,11 +119,11 @@ class Quorb {
     void whiteClick();
     void blackClick();
     void SetupboardClick();
-    void Quorb1Click();
     void startpositionClick();
     void endpositionClick();
-    void Fun11Click();
-    void Fun21Click();
+    // Every item of the Level menu: loads the level's thresholds and checks
+    // its item (game/levels.h).
+    template <int level> void chooselevel() { selectlevel(level); }
 
     // The options of the Game menu below the designed items: each item's
     // handler turns its option over, sets its check mark and remembers it.
@@ -147,9 +136,15 @@ class Quorb {
     // clipboard, and a file named at start-up.
     void copy();
     void paste();
+    // Ctrl+Q: the window closes as by its close box, which ends the game.
+    void quit();
     // The shown position: the moves from the standard opening when the
     // record leads there by legal moves, else a board text. Changes nothing.
     std::string copygame();
+    // Ctrl+Shift+C: what copygame gives, as an SGF game record, for other
+    // Othello programs.
+    void copysgf();
+    std::string copygamesgf();
     // Takes a transcript or a board text as the game and lets the computer
     // move when it is to move. Bad text changes nothing and gets a message.
     bool pastegame(const std::string& text);
@@ -158,7 +153,7 @@ class Quorb {
     bool openfile(const std::string& path);
 
   private:
-    LevelStore& store;
+    SettingsStore& store;
     std::array<int, static_cast<int>(Control::Count)> options{};
     Mode playmode = Mode::computer;
     int otherlevel = kDefaultLevel;

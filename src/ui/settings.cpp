@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,11 +11,13 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "ui/readfile.h"
 
@@ -293,6 +296,58 @@ std::optional<std::filesystem::path> writeTarget(std::filesystem::path file) {
     return std::nullopt;
 }
 
+// While alive, holds the lock that makes one game's read-change-replace of
+// `file` whole against another game's: flock() on ".<name>.lock" beside it.
+// A lock held by a descriptor goes with its process, so a game killed
+// mid-write leaves nothing that holds up the next; the file itself is
+// removed again by whoever held it last. A lock that cannot be had within
+// kLockWait (a game stopped while it held it, a folder without locks)
+// does not hold up the window: the write goes ahead, atomic as ever.
+class WriteLock {
+  public:
+    static constexpr auto kLockWait = std::chrono::seconds(1);
+
+    explicit WriteLock(const std::filesystem::path& file)
+        : path_((file.parent_path() / (temporaryPrefix(file) + "lock")).string()) {
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point deadline = Clock::now() + kLockWait;
+        for (;;) {
+            fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd_ < 0) return;
+            while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+                if ((errno != EWOULDBLOCK && errno != EINTR) || Clock::now() >= deadline) {
+                    release(false);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            // The holder before us may have removed the file while we
+            // waited on it; then the lock is on a name nobody else uses.
+            struct stat held {
+            }, named{};
+            if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+                return;
+            release(false);
+        }
+    }
+    ~WriteLock() { release(true); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+  private:
+    void release(bool remove) {
+        if (fd_ < 0) return;
+        // Removed while still held, so that no one locks the old file after.
+        if (remove) ::unlink(path_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+    std::string path_;
+    int fd_ = -1;
+};
+
 // An absolute folder from an environment variable, or empty.
 std::filesystem::path absoluteEnv(const char* name) {
     const char* v = std::getenv(name);
@@ -398,11 +453,11 @@ std::string_view completeLines(std::string_view text) {
 
 } // namespace ini
 
-IniLevelStore::IniLevelStore() : file_(defaultFile()) {}
+IniSettingsStore::IniSettingsStore() : file_(defaultFile()) {}
 
-IniLevelStore::IniLevelStore(std::filesystem::path file) : file_(std::move(file)) {}
+IniSettingsStore::IniSettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-std::filesystem::path IniLevelStore::defaultFile() {
+std::filesystem::path IniSettingsStore::defaultFile() {
     std::filesystem::path base = absoluteEnv("XDG_CONFIG_HOME");
     if (base.empty()) {
         std::filesystem::path home = absoluteEnv("HOME");
@@ -416,7 +471,7 @@ std::filesystem::path IniLevelStore::defaultFile() {
     return base / "quorb" / kFileName;
 }
 
-std::string IniLevelStore::readText() const {
+std::string IniSettingsStore::readText() const {
     if (file_.empty()) return {};
     std::string text;
     struct stat info {};
@@ -431,15 +486,15 @@ std::string IniLevelStore::readText() const {
     }
 }
 
-int IniLevelStore::readLevel() {
+int IniSettingsStore::readLevel() {
     return ini::readLevel(readText());
 }
 
-std::optional<WindowSize> IniLevelStore::readWindowSize() {
+std::optional<WindowSize> IniSettingsStore::readWindowSize() {
     return ini::readWindowSize(readText());
 }
 
-template <typename Change> bool IniLevelStore::rewrite(Change change) {
+template <typename Change> bool IniSettingsStore::rewrite(Change change) {
     if (file_.empty() || !file_.has_parent_path()) return false;
     // A settings file kept as a link (dotfile managers do that) is updated
     // where it really lives instead of being replaced by a plain file.
@@ -454,6 +509,9 @@ template <typename Change> bool IniLevelStore::rewrite(Change change) {
         // not mounted) is not ours to rebuild.
         return false;
     }
+    // From the read to the rename, no other game writes the file: two
+    // games closing at once each keep their change.
+    const WriteLock lock(*target);
     std::string text;
     struct stat info {};
     mode_t mode = 0;
@@ -477,24 +535,25 @@ template <typename Change> bool IniLevelStore::rewrite(Change change) {
     const std::string updated = change(std::string_view(text));
     // What we write we must be able to read back in full next time.
     if (updated.size() > kMaxSettingsFileSize) return false;
+    replacing();
     if (!replaceFile(*target, updated, mode)) return false;
     removeStaleTemporaries(*target);
     return true;
 }
 
-bool IniLevelStore::writeLevel(int level) {
+bool IniSettingsStore::writeLevel(int level) {
     return rewrite([level](std::string_view text) { return ini::writeLevel(text, level); });
 }
 
-bool IniLevelStore::writeWindowSize(const WindowSize& size) {
+bool IniSettingsStore::writeWindowSize(const WindowSize& size) {
     return rewrite([&size](std::string_view text) { return ini::writeWindowSize(text, size); });
 }
 
-std::optional<int> IniLevelStore::readOption(std::string_view key) {
+std::optional<int> IniSettingsStore::readOption(std::string_view key) {
     return ini::readOption(readText(), key);
 }
 
-bool IniLevelStore::writeOption(std::string_view key, int value) {
+bool IniSettingsStore::writeOption(std::string_view key, int value) {
     return rewrite(
         [key, value](std::string_view text) { return ini::writeOption(text, key, value); });
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorb {
+#include "game/levels.h"
 
-inline constexpr int kDefaultLevel = 4;
+namespace quorb {
 
 // The largest settings file the game reads whole and rewrites. A bigger one
 // is read for its level from its first MiB only and is never rewritten:
@@ -26,9 +26,9 @@ struct WindowSize {
 };
 
 // Where the level and the window's size live between runs.
-class LevelStore {
+class SettingsStore {
   public:
-    virtual ~LevelStore() = default;
+    virtual ~SettingsStore() = default;
     // The stored level; 4 when the file, section or key is missing or the
     // value is not a 32-bit integer.
     virtual int readLevel() = 0;
@@ -112,15 +112,18 @@ std::string_view completeLines(std::string_view text);
 // over kMaxSettingsFileSize and a link whose target's folder is missing. A
 // link whose file is gone, in a folder that is there, gets its file back and
 // stays a link.
-class IniLevelStore : public LevelStore {
+class IniSettingsStore : public SettingsStore {
   public:
-    IniLevelStore();
-    explicit IniLevelStore(std::filesystem::path file);
+    IniSettingsStore();
+    explicit IniSettingsStore(std::filesystem::path file);
 
     int readLevel() override;
     // Writes a new file next to the old one and renames it over it, so a
     // crash, a full disk or the file-size limit leaves either the old file
-    // or the new one. A successful write also removes what killed writes
+    // or the new one. From its read to its rename it holds a lock beside
+    // the file (".Quorby.ini.lock", removed after), so that two games
+    // writing at once never lose each other's change; it waits for that
+    // lock a second at most. A successful write also removes what killed writes
     // left behind: temporaries of our own naming, older than this program.
     bool writeLevel(int level) override;
     std::string path() const override { return file_.string(); }
@@ -134,11 +137,17 @@ class IniLevelStore : public LevelStore {
     // The path the default constructor uses; empty when no home is known.
     static std::filesystem::path defaultFile();
 
+  protected:
+    // Runs within a rewrite, after the change and before the replace; a
+    // test holds a write open here.
+    virtual void replacing() {}
+
   private:
     // What can be trusted of the file's text: all of it, or its first
     // complete lines up to kMaxSettingsFileSize; empty when there is none.
     std::string readText() const;
-    // Rewrites the file with `change` applied to its text.
+    // Rewrites the file with `change` applied to its text, under a lock
+    // between games.
     template <typename Change> bool rewrite(Change change);
 
     std::filesystem::path file_;

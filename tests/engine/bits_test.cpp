@@ -61,7 +61,7 @@ TEST_P(RandomBoards, FlipsAndMovesAgreeWithTheScan) {
                     << "side " << side << " cell " << x << "," << y;
                 // Both ways of finding them, whichever this processor uses.
                 EXPECT_EQ(bits::flipsByRay(own, opp, b), scanned);
-                if (bits::detail::kAllRaysAtOnce) {
+                if (bits::kAllRaysAtOnce) {
                     EXPECT_EQ(bits::flipsAllRays(own, opp, b), scanned);
                 }
                 if (s.blocked != 8) legal |= bits::maskOf(x, y);
@@ -69,7 +69,7 @@ TEST_P(RandomBoards, FlipsAndMovesAgreeWithTheScan) {
         }
         EXPECT_EQ(bits::moves(own, opp), legal) << "side " << side;
         EXPECT_EQ(bits::movesByLine(own, opp), legal) << "side " << side;
-        if (bits::detail::kAllRaysAtOnce) {
+        if (bits::kAllRaysAtOnce) {
             EXPECT_EQ(bits::movesAllRays(own, opp), legal) << "side " << side;
         }
     }
@@ -155,6 +155,22 @@ U64 cellsOf(const char* rows, char c) {
     for (int i = 0; i < 64; ++i)
         if (rows[i] == c) b |= U64{1} << i;
     return b;
+}
+
+// The count the search uses, counted in place where the processor build has
+// no instruction for it: bit by bit, on sparse, dense and random boards.
+TEST(Popcount, CountsEveryBit) {
+    std::mt19937_64 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        const U64 r = rng();
+        for (const U64 b : {r, r & rng(), r | rng(), r & rng() & rng(), ~U64{0} << (i % 64)}) {
+            int n = 0;
+            for (int bit = 0; bit < 64; ++bit) n += (b >> bit) & 1;
+            ASSERT_EQ(bits::popcount(b), n) << std::hex << b;
+        }
+    }
+    EXPECT_EQ(bits::popcount(0), 0);
+    EXPECT_EQ(bits::popcount(~U64{0}), 64);
 }
 
 TEST(StableDiscs, FindsCornersEdgesAndFullLines) {

@@ -2,7 +2,7 @@
 // window shows afterwards.
 #include <gtest/gtest.h>
 
-#include "turn_fixture.h"
+#include "support/turn_fixture.h"
 
 namespace quorb {
 namespace {

@@ -32,13 +32,18 @@ inline Outcome outcomeOf(const GameState& s, std::int32_t value) {
     return o;
 }
 
-// The position in the text form `quorb-engine move` reads (the weights only
-// roughly: their stage is told by one corner), with what that leaves out.
+// The position in the text form `quorb-engine move` reads, with what that
+// leaves out; weights in no stage are listed cell by cell instead.
 inline std::string describe(const GameState& s) {
     std::ostringstream out;
-    out << "# evalmode " << s.evalmode << ", weights corner " << s.weights[11] << " x "
-        << s.weights[22] << '\n'
-        << positiontext(positionof(s));
+    std::string why;
+    const std::optional<Position> p = positionof(s, &why);
+    out << "# evalmode " << s.evalmode << '\n';
+    if (p) {
+        out << positiontext(*p);
+    } else {
+        out << "# " << why << '\n' << positiontext(positionof(s, WeightStage::none));
+    }
     return out.str();
 }
 
@@ -54,9 +59,10 @@ inline std::string describe(const Outcome& o) {
 // weights in place). Returns false when the plain search gave up.
 struct Comparison {
     bool compared = false;
-    // The bitboard search alone and with its plies shared between two threads.
-    Outcome plain{}, fast{}, shared{};
-    std::uint64_t plainNodes = 0, fastNodes = 0;
+    // The bitboard search alone and with its plies shared between two threads,
+    // and alone in the build every x86-64 processor runs.
+    Outcome plain{}, fast{}, shared{}, baseline{};
+    std::uint64_t plainNodes = 0, fastNodes = 0, baselineNodes = 0;
     int deepest = 0; // deepest ply the plain search reached
     int sharedPlies = 0;
 };
@@ -76,17 +82,25 @@ inline Comparison compareSearches(const GameState& prepared, std::uint64_t nodel
         if (ref.plyvalue[k] != 0) c.deepest = k;
     if (ref.abandoned) return c;
     static FastSearch fast, twice; // their position tables are allocated once
+    static FastSearch baseline(Build::baseline);
     fast.threads = 1;
     twice.threads = 2; // even on one processor
+    baseline.threads = 1;
     fast.nodes = 0;
     const std::int32_t vb = fast.searchroot(b, nullptr);
     c.fastNodes = fast.nodes;
     const std::int32_t vt = twice.searchroot(t, nullptr);
     c.sharedPlies = twice.shared;
+    static GameState base;
+    base = prepared;
+    baseline.nodes = 0;
+    const std::int32_t vbase = baseline.searchroot(base, nullptr);
+    c.baselineNodes = baseline.nodes;
     c.compared = true;
     c.plain = outcomeOf(a, va);
     c.fast = outcomeOf(b, vb);
     c.shared = outcomeOf(t, vt);
+    c.baseline = outcomeOf(base, vbase);
     return c;
 }
 

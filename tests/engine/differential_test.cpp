@@ -38,6 +38,12 @@ void check(const GameState& s, Tally& tally, const char* source, std::uint64_t s
     ASSERT_EQ(c.shared, c.plain) << source << " seed " << seed << ", two threads\nplain "
                                  << describe(c.plain) << "\nfast  " << describe(c.shared) << '\n'
                                  << describe(s);
+    ASSERT_EQ(c.baseline, c.plain)
+        << source << " seed " << seed << ", baseline build\nplain " << describe(c.plain)
+        << "\nfast  " << describe(c.baseline) << '\n'
+        << describe(s);
+    // The same tree, node for node.
+    ASSERT_EQ(c.baselineNodes, c.fastNodes) << source << " seed " << seed;
 }
 
 // Whole games: the computer answers a random player; the noted reply and the
@@ -179,6 +185,20 @@ void compareSource(const char* what, void (*source)(std::uint64_t, Tally&), std:
     }
     report(what, tally);
     EXPECT_GT(tally.compared, 0u);
+}
+
+// On x86-64 the game runs the POPCNT build exactly where the processor has
+// the instruction (under an emulated older one, tests/engine/baseline.sh);
+// elsewhere, and when left out, the baseline one.
+TEST(SearchBuilds, TheProcessorHasTheInstructionsOfTheBuildItRuns) {
+    const FastSearch chosen;
+#if defined(__x86_64__) && !defined(QUORB_PORTABLE)
+    __builtin_cpu_init();
+    EXPECT_STREQ(chosen.buildName(), __builtin_cpu_supports("popcnt") ? "popcnt" : "baseline");
+#else
+    EXPECT_STREQ(chosen.buildName(), "baseline");
+#endif
+    EXPECT_STREQ(FastSearch(Build::baseline).buildName(), "baseline");
 }
 
 TEST(Differential, SelfPlayAtEveryLevel) {

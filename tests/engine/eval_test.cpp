@@ -1,12 +1,11 @@
-// Prospects scores and the late weights.
+// Prospects scores.
 #include <gtest/gtest.h>
 
 #include "engine/candidates.h"
-#include "engine/eval.h"
 #include "game/rules.h"
-#include "position.h"
 #include "reference/mobility.h"
 #include "reference/orderply.h"
+#include "support/position.h"
 
 namespace quorb {
 namespace {
@@ -107,27 +106,6 @@ TEST(Mobility, CornerOwnerDoesNotMatter) {
         pmobility(s);
         EXPECT_EQ(s.mobscore, 4 - 30) << "corner held by " << first[0];
     }
-}
-
-TEST(LateWeights, ActsFromMove40) {
-    GameState s;
-    initweights(s);
-    const auto opening = s.weights;
-    s.movenum = 39;
-    lateweights(s);
-    EXPECT_EQ(s.weights, opening);
-    s.movenum = 40;
-    lateweights(s);
-    for (int x = 0; x <= 9; ++x) {
-        for (int y = 0; y <= 9; ++y) {
-            const int c = cellIndex(x, y);
-            const bool corner = (x == 1 || x == 8) && (y == 1 || y == 8);
-            EXPECT_EQ(s.weights[c], corner ? 10 : 0) << test::cellname(c);
-        }
-    }
-    const auto late = s.weights;
-    lateweights(s);
-    EXPECT_EQ(s.weights, late);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // another move, and it leaves the board and the search fit for the next turn.
 #include <gtest/gtest.h>
 
-#include "turn_fixture.h"
+#include "support/turn_fixture.h"
 
 namespace quorb {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/candidates.h"
 #include "engine/turn.h"
-#include "position.h"
 #include "reference/orderply.h"
+#include "support/position.h"
 
 namespace quorb {
 namespace {

@@ -10,7 +10,8 @@
 #include <streambuf>
 
 #include "engine/position_reader.h"
-#include "position.h"
+#include "support/failing_stream.h"
+#include "support/position.h"
 
 // Every heap block carries its size, so the bytes in use are known at any
 // moment, and their peak.
@@ -119,6 +120,17 @@ TEST(PositionText, IsWhatTheGameStateHolds) {
     setposition(s, p);
     EXPECT_EQ(positionof(s), p);
     EXPECT_EQ(s.hdiscs + s.pdiscs, 58);
+}
+
+// Weights in no stage are not written as if they were in one.
+TEST(PositionText, WeightsInNoStageAreSaidNotGuessed) {
+    GameState s;
+    setposition(s, example());
+    s.weights[cellIndex(2, 2)] = -10; // late corners, an opening X-cell
+    std::string why;
+    EXPECT_EQ(positionof(s, &why), std::nullopt);
+    EXPECT_NE(why.find("2,2=-10"), std::string::npos) << why;
+    EXPECT_EQ(positionof(s, WeightStage::late).weights, WeightStage::late);
 }
 
 struct Layout {
@@ -276,6 +288,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Flood{"CommentsWithinAPosition", "level 4\n# comment\n", 1},
                     Flood{"ManyPositions", "level 4\nboard\n" ROWS "\n", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A read that fails ends the positions and says why; the positions read
+// whole before it are given, one read in part is not. It once threw out of
+// the reader and ended quorb-engine with a core dump.
+TEST(PositionReadError, EndsThePositionsAndSaysWhy) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t positions;
+    } cases[] = {
+        {"AtOnce", "", 0},
+        {"AfterAPosition", "level 4\nboard\n" ROWS "\n", 1},
+        {"WithinAPosition", "level 4\nboard\n" ROWS "\nlevel 5\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FailingBuffer buffer(c.text);
+        std::istream in(&buffer);
+        PositionReader reader(in);
+        std::size_t count = 0;
+        for (ParsedPosition p; reader.next(p);) {
+            EXPECT_EQ(p.error, "");
+            ++count;
+        }
+        EXPECT_EQ(count, c.positions);
+        EXPECT_EQ(reader.readerror(), "Is a directory");
+        ParsedPosition after;
+        EXPECT_FALSE(reader.next(after));
+    }
+}
 
 } // namespace
 } // namespace quorb

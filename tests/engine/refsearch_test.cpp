@@ -9,8 +9,8 @@
 #include "engine/schedule.h"
 #include "engine/turn.h"
 #include "game/rules.h"
-#include "position.h"
 #include "reference/refsearch.h"
+#include "support/position.h"
 
 namespace quorb {
 namespace {

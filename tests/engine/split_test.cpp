@@ -19,7 +19,7 @@
 #endif
 
 #include "differential.h"
-#include "position.h"
+#include "support/position.h"
 
 namespace quorb::test {
 namespace {

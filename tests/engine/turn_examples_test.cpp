@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "turn_fixture.h"
+#include "support/turn_fixture.h"
 
 namespace quorb {
 namespace {

@@ -138,7 +138,7 @@ void checkFile(std::string_view text) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         if (!out) fail("cannot write the scratch file");
     }
-    quorb::IniLevelStore store(file);
+    quorb::IniSettingsStore store(file);
     const bool fits = text.size() <= quorb::kMaxSettingsFileSize;
     const int stored = store.readLevel();
     check(stored == quorb::ini::readLevel(fits ? text

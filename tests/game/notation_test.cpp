@@ -109,7 +109,9 @@ TEST(Notation, BadTexts) {
         // Counted as cells, before the side or without one.
         {opening.substr(1) + " X", fillmessage(kBoardLength, {"63"})},
         {opening + " X X", fillmessage(kBoardLength, {"65"})},
-        {"X O", fillmessage(kBoardLength, {"1"})},
+        // One cell is "1 cell".
+        {"X O", fillmessage(text(MessageId::kBoardLength, 1), {"1"})},
+        {"X", fillmessage(text(MessageId::kBoardLengthNoSide, 1), {"1"})},
         {opening.substr(1), fillmessage(kBoardLengthNoSide, {"63"})},
         {opening + "--", fillmessage(kBoardLengthNoSide, {"66"})},
         {opening.substr(2) + "\n X", fillmessage(kBoardLength, {"62"})},

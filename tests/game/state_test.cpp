@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state.h"
+#include "game/weights.h"
 
 namespace quorb {
 namespace {

@@ -63,7 +63,7 @@ while read -r lang; do
     for key in GenericName Comment Keywords; do
         grep -q "^$key\[$lang\]=" "$entry" || fail "$lang: no $key in the entry"
     done
-done <"$source/po/LINGUAS"
+done < <(cd "$source/po" && ls -- *.po | sed 's/\.po$//')
 
 # With a home page and a screenshot, as a build for a site would name them:
 # valid, and the caption translated too.
@@ -74,7 +74,7 @@ report=$(appstreamcli validate --no-net "$work/site.metainfo.xml" 2>&1) || fail 
 grep -q '<url type="homepage">https://quorb.test/</url>' "$work/site.metainfo.xml" || fail "no home page"
 while read -r lang; do
     grep -q "<caption xml:lang=\"$lang\">" "$work/site.metainfo.xml" || fail "$lang: no caption"
-done <"$source/po/LINGUAS"
+done < <(cd "$source/po" && ls -- *.po | sed 's/\.po$//')
 
 for page in "$prefix"/share/man/man6/*.6.gz; do
     warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
@@ -97,4 +97,15 @@ shown=$(grep -v '^ms ' "$work/example2")
     diff <(echo "$shown") <(echo "$answer") >&2 || true
     exit 1
 }
+# And its GTP session as the page shows it: the command, then the answers.
+session=$(printf 'boardsize 8\nclear_board\ngenmove black\nplay white c5\n' |
+    "$prefix/bin/quorb-engine" --level Expert gtp)
+shown=$(tail -n +3 "$work/example3")
+[ "$session" = "$shown" ] || {
+    echo "FAIL: quorb-engine answers the page's GTP session otherwise:" >&2
+    diff <(echo "$shown") <(echo "$session") >&2 || true
+    exit 1
+}
+grep -q "printf 'boardsize 8\\\\enclear_board\\\\engenmove black\\\\enplay white c5\\\\en'" "$work/example3" ||
+    { echo "FAIL: the page's GTP session is not the one tested" >&2; exit 1; }
 echo "PASS"

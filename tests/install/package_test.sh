@@ -31,9 +31,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Found by dpkg-shlibdeps in the programs, not written down by us.
 grep -q 'libqt6widgets6 (>=' <<<"$(field Depends)" ||
     { echo "FAIL: depends: $(field Depends)" >&2; exit 1; }
-# Qt's own words in the window (key names, dialog buttons) come translated.
-grep -qw 'qt6-translations-l10n' <<<"$(field Recommends)" ||
-    { echo "FAIL: recommends: $(field Recommends)" >&2; exit 1; }
+# Qt's own words in the window (key names, dialog buttons) come translated,
+# every script the game speaks has its face, and a Wayland desktop runs the
+# game natively.
+for font in qt6-translations-l10n fonts-lohit-deva fonts-noto-cjk qt6-wayland; do
+    grep -qw "$font" <<<"$(field Recommends)" ||
+        { echo "FAIL: recommends: $(field Recommends)" >&2; exit 1; }
+done
+for font in fonts-dejavu-core fonts-liberation; do
+    grep -qw "$font" <<<"$(field Depends)" || { echo "FAIL: depends: $(field Depends)" >&2; exit 1; }
+done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

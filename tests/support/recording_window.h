@@ -26,6 +26,7 @@ class RecordingWindow : public Window {
     int aboutShown = 0;
     std::vector<std::string> errors;
     std::string clipboard;
+    int closes = 0;
     // What the demo's question answers: the dark and the light levels (0
     // keeps the one offered), or declined.
     std::array<int, 2> demoLevels{};
@@ -70,6 +71,7 @@ class RecordingWindow : public Window {
     void showError(const messages::Message& m) override { errors.push_back(messages::english(m)); }
     std::string clipboardText(std::size_t) override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }
+    void closeWindow() override { ++closes; }
 
     // Every text arrives here, formatted in English.
     virtual void setText(Control c, const std::string& t) { text[idx(c)] = t; }

@@ -5,8 +5,9 @@
 #include <map>
 #include <string>
 
+#include "engine/schedule.h"
+#include "support/controller_fixture.h"
 #include "ui/commands.h"
-#include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {
@@ -39,6 +40,23 @@ TEST(CommandTable, EachControlIsMadeOnceAndShortcutsHaveNone) {
         SCOPED_TRACE(controlName(c));
         EXPECT_EQ(rows[c], 1);
     }
+}
+
+// The Level menu is the levels' rows: each level's item carries its number
+// and caption, and no other item is in the level group.
+TEST(CommandTable, TheLevelItemsAreTheLevelsRows) {
+    int items = 0;
+    for (const Command& c : commands()) {
+        if (c.mark != Mark::level) continue;
+        ++items;
+        SCOPED_TRACE(controlName(c.control));
+        const Level* level = levelOf(c.level);
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->item, c.control);
+        EXPECT_STREQ(level->name, c.caption);
+        EXPECT_EQ(c.place, Place::levelMenu);
+    }
+    EXPECT_EQ(items, static_cast<int>(levels().size()));
 }
 
 // A checkable item's handler sets that item's own mark, so a row wired to

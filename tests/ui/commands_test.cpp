@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/schedule.h"
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
+#include "ui/commands.h"
 
 namespace quorb::test {
 namespace {
@@ -36,6 +39,23 @@ TEST_F(Controller, ConstructionRunsItsStepsInOrder) {
     EXPECT_EQ(rest[66], "text lblhdisc 2");
     EXPECT_EQ(rest[67], "text lblpdisc 2");
     for (int i = 68; i < 72; ++i) EXPECT_EQ(rest[i].rfind("draw 3 ", 0), 0u) << rest[i];
+}
+
+TEST_F(Controller, CtrlQClosesTheWindowAndChangesNothingElse) {
+    start();
+    const Command* quit = nullptr;
+    for (const Command& c : commands())
+        if (std::string(c.key) == "Ctrl+Q") quit = &c;
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->place, Place::shortcut);
+    playFirstLegal();
+    const GameState before = s;
+    win.log.clear();
+    (q.*quit->handler)();
+    EXPECT_EQ(win.closes, 1);
+    EXPECT_TRUE(win.log.empty());
+    EXPECT_EQ(s.board, before.board);
+    EXPECT_EQ(s.movenum, before.movenum);
 }
 
 TEST_F(Controller, ConstructionLeavesTheOpeningWithThePlayerToMove) {
@@ -119,11 +139,11 @@ TEST_F(Controller, LevelItemsLoadTheirThresholdsCheckOneItemAndWriteNothing) {
         Schedule schedule;
     };
     const Case cases[] = {
-        {&Quorb::master, 5, Control::Master1, kExpert},
-        {&Quorb::Gmaster, 6, Control::Gmaster1, kMaster},
-        {&Quorb::Quorb1Click, 7, Control::Quorb1, kGrand},
-        {&Quorb::Fun21Click, 9, Control::Fun21, kFun2},
-        {&Quorb::candid, 4, Control::Candidatemaster1, kAmateur},
+        {&Quorb::chooselevel<5>, 5, Control::Master1, kExpert},
+        {&Quorb::chooselevel<6>, 6, Control::Gmaster1, kMaster},
+        {&Quorb::chooselevel<7>, 7, Control::Quorb1, kGrand},
+        {&Quorb::chooselevel<9>, 9, Control::Fun21, kFun2},
+        {&Quorb::chooselevel<4>, 4, Control::Candidatemaster1, kAmateur},
     };
     start();
     const Board board = s.board;
@@ -141,16 +161,16 @@ TEST_F(Controller, LevelItemsLoadTheirThresholdsCheckOneItemAndWriteNothing) {
 
 TEST_F(Controller, Fun1KeepsTheOtherThresholdsOfThePreviousLevel) {
     start();
-    q.master();
-    q.Fun11Click();
+    q.chooselevel<5>();
+    q.chooselevel<8>();
     Schedule expected = kExpert;
     expected[0] = 70;
     EXPECT_EQ(thresholds(s), expected);
     EXPECT_EQ(s.level, 8);
     EXPECT_TRUE(win.isChecked(Control::Fun11));
     EXPECT_FALSE(win.isChecked(Control::Master1));
-    q.Fun21Click();
-    q.Fun11Click();
+    q.chooselevel<9>();
+    q.chooselevel<8>();
     expected = kFun2;
     expected[0] = 70;
     EXPECT_EQ(thresholds(s), expected);
@@ -160,7 +180,7 @@ TEST_F(Controller, AnUnknownStoredLevelIsWrittenBackByNewGameUntilOneIsPicked) {
     start(12);
     q.newgame();
     EXPECT_EQ(store.written, (std::vector<int>{12, 12}));
-    q.Gmaster();
+    q.chooselevel<6>();
     q.newgame();
     EXPECT_EQ(store.written, (std::vector<int>{12, 12, 6}));
 }
@@ -479,7 +499,7 @@ TEST_F(Controller, PassHandsTheTurnToTheComputerWithoutASnapshot) {
 
 TEST_F(Controller, AWholeGamePlayedThroughTheHandlersEndsWithTheResultLine) {
     start();
-    q.Fun11Click(); // shallow search keeps the game quick
+    q.chooselevel<8>(); // shallow search keeps the game quick
     for (int turn = 0;
          turn < 200 && win.textOf(Control::lblover).find_first_not_of(' ') == std::string::npos;
          ++turn) {

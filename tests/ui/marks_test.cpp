@@ -3,7 +3,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/computer.h"
 #include "engine/schedule.h"
 #include "game/notation.h"
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "ui/support/controller_fixture.h"
-#include "ui/support/temp_config.h"
+#include "support/controller_fixture.h"
+#include "support/temp_config.h"
 
 namespace quorb::test {
 namespace {
@@ -47,7 +47,7 @@ TEST(OptionText, WritingAnOptionKeepsEveryOtherByte) {
 }
 
 TEST(OptionText, OnlyAStoredOneTurnsAnOptionOn) {
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     LoggingWindow win;
     store.options = {{"ShowLastMove", 2}, {"AnimateMoves", -1}, {"Coordinates", 1}};
     Quorb q{win, store};
@@ -96,7 +96,7 @@ TEST_F(Controller, AnOptionIsOffAtFirstStartAndRememberedWhenTurned) {
 // every byte and the option holds for this run.
 TEST(OptionFile, IsWrittenLikeTheLevel) {
     TempConfigHome home;
-    IniLevelStore store;
+    IniSettingsStore store;
     ASSERT_TRUE(store.writeLevel(7));
     ASSERT_TRUE(store.writeOption("StatusLine", 1));
     EXPECT_EQ(store.readOption("StatusLine"), 1);

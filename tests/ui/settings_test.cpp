@@ -2,21 +2,25 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <sstream>
+#include <thread>
 
+#include "support/temp_config.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/temp_config.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {
@@ -45,7 +49,7 @@ std::vector<std::string> entries(const fs::path& dir) {
 class SettingsFile : public ::testing::Test {
   protected:
     TempConfigHome home;
-    IniLevelStore store; // built after XDG_CONFIG_HOME points at the temporary folder
+    IniSettingsStore store; // built after XDG_CONFIG_HOME points at the temporary folder
 };
 
 TEST_F(SettingsFile, LivesInTheProgramsFolderUnderXdgConfigHome) {
@@ -58,14 +62,14 @@ TEST_F(SettingsFile, FirstRunReadsFourAndCreatesTheFileWithIt) {
     EXPECT_EQ(level, 4);
     ASSERT_TRUE(store.writeLevel(level));
     EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
-    EXPECT_EQ(IniLevelStore().readLevel(), 4);
+    EXPECT_EQ(IniSettingsStore().readLevel(), 4);
     EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
 }
 
 TEST_F(SettingsFile, WrittenLevelIsReadBackByTheNextRun) {
     for (int level : {6, 0, 12, -7, 9}) {
         ASSERT_TRUE(store.writeLevel(level));
-        EXPECT_EQ(IniLevelStore().readLevel(), level);
+        EXPECT_EQ(IniSettingsStore().readLevel(), level);
     }
 }
 
@@ -539,17 +543,18 @@ TEST_F(SettingsFolder, FallsBackToDotConfigUnderHome) {
     ::setenv("HOME", "/home/someone", 1);
     for (const char* xdg : {"", "relative/path"}) {
         ::setenv("XDG_CONFIG_HOME", xdg, 1);
-        EXPECT_EQ(IniLevelStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"))
+        EXPECT_EQ(IniSettingsStore::defaultFile(),
+                  fs::path("/home/someone/.config/quorb/Quorby.ini"))
             << '"' << xdg << '"';
     }
     ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(IniLevelStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"));
+    EXPECT_EQ(IniSettingsStore::defaultFile(), fs::path("/home/someone/.config/quorb/Quorby.ini"));
 }
 
 TEST_F(SettingsFolder, WithoutUsableVariablesUsesTheAccountsHomeOrNoFile) {
     ::unsetenv("XDG_CONFIG_HOME");
     ::setenv("HOME", "not/absolute", 1);
-    const fs::path p = IniLevelStore::defaultFile();
+    const fs::path p = IniSettingsStore::defaultFile();
     if (!p.empty()) {
         EXPECT_TRUE(p.is_absolute());
         EXPECT_EQ(p.filename(), "Quorby.ini");
@@ -569,7 +574,7 @@ TEST_F(SettingsFile, FirstStartCreatesTheFileAndTheNextStartReadsIt) {
     EXPECT_EQ(slurp(home.file()), "[Level]\nNumber=4\n");
     spit(home.file(), "[Level]\nNumber=6\n");
     LoggingWindow win;
-    IniLevelStore again;
+    IniSettingsStore again;
     Quorb q(win, again);
     ASSERT_TRUE(q.construct());
     EXPECT_TRUE(win.isChecked(Control::Gmaster1));
@@ -585,7 +590,7 @@ TEST_F(SettingsFile, AStartThatCannotWriteNamesTheFile) {
 }
 
 TEST(SettingsWithoutFile, ReadsFourAndRefusesToWrite) {
-    IniLevelStore none{fs::path{}};
+    IniSettingsStore none{fs::path{}};
     EXPECT_EQ(none.readLevel(), 4);
     EXPECT_FALSE(none.writeLevel(4));
     EXPECT_EQ(none.readWindowSize(), std::nullopt);
@@ -634,8 +639,8 @@ TEST_F(SettingsFile, TheWindowSizeGoesBesideTheLevelAndReadsBack) {
     ASSERT_TRUE(store.writeLevel(4));
     for (const WindowSize size : {WindowSize{800, 958, false}, WindowSize{396, 479, true}}) {
         ASSERT_TRUE(store.writeWindowSize(size));
-        EXPECT_EQ(IniLevelStore().readWindowSize(), size);
-        EXPECT_EQ(IniLevelStore().readLevel(), 4);
+        EXPECT_EQ(IniSettingsStore().readWindowSize(), size);
+        EXPECT_EQ(IniSettingsStore().readLevel(), 4);
     }
     EXPECT_EQ(slurp(home.file()),
               "[Level]\nNumber=4\n[Window]\nWidth=396\nHeight=479\nMaximized=1\n");
@@ -672,6 +677,121 @@ TEST_F(SettingsFile, TheWindowSizeIsWrittenWithTheLevelsHardening) {
     EXPECT_EQ(store.readWindowSize(), (WindowSize{500, 600, false}));
     EXPECT_FALSE(store.writeWindowSize({800, 958, false}));
     EXPECT_EQ(slurp(home.file()), big);
+}
+
+// ---- Two games on one file ----------------------------------------------------
+
+// A store whose write stops between its read and its replace, as a game's
+// does when the disk is slow: `reached` tells when it got there, `hold` how
+// long it stays (forever when negative).
+class HeldStore : public IniSettingsStore {
+  public:
+    HeldStore(fs::path file, std::function<void()> reached, int holdMs)
+        : IniSettingsStore(std::move(file)), reached(std::move(reached)), holdMs(holdMs) {}
+
+  protected:
+    void replacing() override {
+        reached();
+        if (holdMs < 0)
+            for (;;) ::pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+    }
+
+  private:
+    std::function<void()> reached;
+    int holdMs;
+};
+
+// Whether anyone holds the lock a write takes beside the file.
+bool lockHeld(const TempConfigHome& home) {
+    const int fd = ::open((home.folder() / ".Quorby.ini.lock").c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// One game writes its level while another's write of the window size waits
+// between its read and its rename: both changes stay. Without a lock the
+// later rename put back the file as it was before the level.
+TEST_F(SettingsFile, TwoGamesWritingAtOnceKeepBothChanges) {
+    spit(home.file(), "[Level]\nNumber=4\n");
+    std::promise<void> reached;
+    HeldStore slow(
+        home.file(), [&] { reached.set_value(); }, 300);
+    std::thread sizeWriter([&] { EXPECT_TRUE(slow.writeWindowSize({600, 700, false})); });
+    reached.get_future().wait();
+    IniSettingsStore other(home.file());
+    EXPECT_TRUE(other.writeLevel(7));
+    sizeWriter.join();
+    EXPECT_EQ(store.readLevel(), 7);
+    EXPECT_EQ(store.readWindowSize(), (WindowSize{600, 700, false}));
+    EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
+}
+
+// Another game, in a child process, stopped in the middle of its write of
+// `file` with the lock held, until it is killed.
+class StuckGame {
+  public:
+    explicit StuckGame(const fs::path& file) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        std::cout.flush();
+        pid = ::fork();
+        if (pid == 0) {
+            ::alarm(20);
+            HeldStore stuck(
+                file, [&] { (void)!::write(ready[1], "x", 1); }, -1);
+            stuck.writeLevel(5);
+            ::_exit(0);
+        }
+        char byte = 0;
+        if (pid < 0 || ::read(ready[0], &byte, 1) != 1) pid = -1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~StuckGame() { kill(); }
+    StuckGame(const StuckGame&) = delete;
+    StuckGame& operator=(const StuckGame&) = delete;
+    bool stuck() const { return pid > 0; }
+    void kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+
+  private:
+    pid_t pid = -1;
+};
+
+// A game killed with SIGKILL in the middle of its write leaves no lock that
+// holds up the next: the next write takes the lock itself (it is held while
+// that write runs), and the folder holds the file alone afterwards.
+TEST_F(SettingsFile, AGameKilledMidWriteLeavesNoLockBehind) {
+    spit(home.file(), "[Level]\nNumber=4\n");
+    StuckGame other(home.file());
+    ASSERT_TRUE(other.stuck());
+    EXPECT_TRUE(lockHeld(home));
+    other.kill();
+    EXPECT_FALSE(lockHeld(home));
+    bool heldWhileWriting = false;
+    HeldStore next(
+        home.file(), [&] { heldWhileWriting = lockHeld(home); }, 0);
+    EXPECT_TRUE(next.writeLevel(6));
+    EXPECT_TRUE(heldWhileWriting);
+    EXPECT_EQ(store.readLevel(), 6);
+    EXPECT_EQ(entries(home.folder()), std::vector<std::string>{"Quorby.ini"});
+}
+
+// A game that holds the lock and never lets go (stopped in a debugger, a hung
+// disk) holds up another's write a moment only: the write goes ahead.
+TEST_F(SettingsFile, ALockNeverLetGoDelaysAWriteOnlyAMoment) {
+    spit(home.file(), "[Level]\nNumber=4\n");
+    StuckGame other(home.file());
+    ASSERT_TRUE(other.stuck());
+    EXPECT_TRUE(store.writeLevel(8));
+    EXPECT_EQ(store.readLevel(), 8);
 }
 
 } // namespace

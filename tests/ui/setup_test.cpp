@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {

@@ -17,8 +17,8 @@
 #include <unistd.h>
 
 #include "game/messages.h"
+#include "support/controller_fixture.h"
 #include "ui/commands.h"
-#include "ui/support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // A second main window with its own state, for pasting what the first copied.
 struct OtherWindow {
     LoggingWindow win;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     Quorb q{win, store};
     GameState& s = q.st();
 
@@ -172,6 +172,33 @@ TEST_F(Text, CopyAfterTakeBackGivesTheMovesUpToTheShownPosition) {
     for (int i = 0; i < 6; ++i) q.forward();
     ASSERT_EQ(s.movenum, 7);
     EXPECT_EQ(q.copygame(), whole.substr(0, 14));
+}
+
+// What Ctrl+Shift+C gives is the same game for another program, and for a
+// paste here: the played game as moves, a set-up one as its board.
+TEST_F(Text, CtrlShiftCCopiesTheGameAsSgf) {
+    void (Quorb::*copysgf)() = nullptr;
+    for (const Command& c : commands())
+        if (c.key == std::string("Ctrl+Shift+C")) copysgf = c.handler;
+    ASSERT_NE(copysgf, nullptr);
+    start(4);
+    for (int i = 0; i < 6; ++i) playFirstLegal();
+    (q.*copysgf)();
+    const std::string sgf = win.clipboard;
+    EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
+    EXPECT_NE(sgf.find("SZ[8]"), std::string::npos);
+    EXPECT_NE(sgf.find("PW[Quorb]"), std::string::npos) << sgf;
+    OtherWindow other(4);
+    other.win.clipboard = sgf;
+    ASSERT_TRUE(other.q.pastegame(sgf));
+    EXPECT_EQ(other.q.copygame(), q.copygame());
+    // A board text, as a set-up position: its board and side to move.
+    const std::string board = "-------------------------XOOX------XO--------------------------- X";
+    ASSERT_TRUE(q.pastegame(board));
+    (q.*copysgf)();
+    EXPECT_NE(win.clipboard.find("AB["), std::string::npos) << win.clipboard;
+    ASSERT_TRUE(other.q.pastegame(win.clipboard));
+    EXPECT_EQ(other.q.copygame(), q.copygame());
 }
 
 TEST_F(Text, CtrlCAndCtrlVGoThroughTheWindowsClipboard) {
@@ -440,6 +467,22 @@ TEST_F(TextFile, AFileOpensLikeAPaste) {
                                              "F5 D6\r\nC3\r\n")));
     EXPECT_EQ(s.histlen, 4);
     EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
+}
+
+// Games as Quarry and NBoard save them open like their transcripts.
+TEST_F(TextFile, OtherProgramsGameFilesOpen) {
+    start(8);
+    ASSERT_TRUE(q.openfile(write("quarry.sgf", "(;GM[2]FF[4]\nCA[UTF-8]\nAP[Quarry:0.2.0]\nSZ[8]\n"
+                                               ";B[fe];W[df];B[cc]\n)\n")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5d6c3");
+    ASSERT_TRUE(q.openfile(write("nboard.ggf", "(;GM[Othello]PC[NBoard]TY[8]BO[8 " +
+                                                   std::string(27, '-') + "O*------*O" +
+                                                   std::string(27, '-') + " *]B[F5]W[F6]B[D3];)")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5f6d3");
+    // A broken one changes nothing and says why.
+    EXPECT_FALSE(q.openfile(write("broken.sgf", "(;GM[2];B[fe]")));
+    EXPECT_EQ(q.copygame().substr(0, 6), "f5f6d3");
+    EXPECT_EQ(win.errors.back(), messages::fillmessage(messages::kRecordBroken, {"14"}));
 }
 
 // Runs `release` once: after five seconds, or when the object goes, which

@@ -30,8 +30,8 @@
 
 #include "engine/schedule.h"
 #include "game/rules.h"
+#include "support/ui_window.h"
 #include "ui/quorb.h"
-#include "ui/support/ui_window.h"
 
 namespace quorb::test {
 namespace {
@@ -109,11 +109,11 @@ class Walk {
 
   private:
     std::mt19937_64 rng;
-    MemoryLevelStore store;
+    MemorySettingsStore store;
     // One run of the program; closing it and starting it again makes a new
     // one that reads the level the last one stored.
     struct Program {
-        explicit Program(LevelStore& levels) : q(win, levels) {}
+        explicit Program(SettingsStore& levels) : q(win, levels) {}
         RecordingWindow win;
         Quorb q;
     };
@@ -334,22 +334,22 @@ class Walk {
             // Every level alike: the deep ones are the ones worth trying.
             switch (pick(6)) {
             case 0:
-                prog->q.Fun11Click();
+                prog->q.chooselevel<8>();
                 return "Fun1 ";
             case 1:
-                prog->q.Fun21Click();
+                prog->q.chooselevel<9>();
                 return "Fun2";
             case 2:
-                prog->q.candid();
+                prog->q.chooselevel<4>();
                 return "Amateur";
             case 3:
-                prog->q.master();
+                prog->q.chooselevel<5>();
                 return "Expert";
             case 4:
-                prog->q.Gmaster();
+                prog->q.chooselevel<6>();
                 return "Master";
             default:
-                prog->q.Quorb1Click();
+                prog->q.chooselevel<7>();
                 return "Grand Master   ";
             }
         case 26:

@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "ui/support/controller_fixture.h"
+#include "support/controller_fixture.h"
 
 namespace quorb::test {
 namespace {
@@ -114,7 +114,7 @@ TEST_P(TurnRecord, EveryPositionKnowsTheTurnsThatLedThere) {
 
     // A pasted copy of the game knows the same turns.
     LoggingWindow otherWin;
-    MemoryLevelStore otherStore;
+    MemorySettingsStore otherStore;
     otherStore.stored = c.level;
     Quorb other{otherWin, otherStore};
     ASSERT_TRUE(other.construct());

@@ -16,9 +16,10 @@ namespace quorb {
 
 // ---- Texts -----------------------------------------------------------------
 
-QString cellDescription(const Quorb& q, int x, int y) {
-    const Game& game = q.game;
-    const bool bycolour = q.mode() != Mode::computer;
+namespace {
+
+// The cell's disc, by owner and colour or by colour alone, and its marks.
+QString describeCell(const Game& game, int x, int y, bool bycolour, bool legal) {
     const GameState& s = game.st;
     const int v = s.board[cellIndex(x, y)];
     QString text;
@@ -37,10 +38,20 @@ QString cellDescription(const Quorb& q, int x, int y) {
     } else {
         text = QCoreApplication::translate("Quorb", "empty");
     }
-    if (q.legalshown(x, y))
-        text += QString(", ") + QCoreApplication::translate("Quorb", "legal move");
-    if (game.hintshown(x, y)) text += QString(", ") + QCoreApplication::translate("Quorb", "hint");
-    return text;
+    QStringList parts{text};
+    if (legal) parts << QCoreApplication::translate("Quorb", "legal move");
+    if (game.hintshown(x, y)) parts << QCoreApplication::translate("Quorb", "hint");
+    return joinedList(parts);
+}
+
+} // namespace
+
+QString cellDescription(const Game& game, int x, int y) {
+    return describeCell(game, x, y, false, game.legalshown(x, y));
+}
+
+QString cellDescription(const Quorb& q, int x, int y) {
+    return describeCell(q.game, x, y, q.mode() != Mode::computer, q.legalshown(x, y));
 }
 
 namespace {
@@ -48,7 +59,7 @@ namespace {
 // A turn's words, then the result when there is one.
 QString withResult(const QString& text, const QString& result) {
     if (result.isEmpty()) return text;
-    return text.isEmpty() ? result : text + ' ' + result;
+    return text.isEmpty() ? result : joinedSentences({text, result});
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
@@ -21,6 +22,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
+#include <QStylePainter>
 #include <QtMath>
 #include <cmath>
 #include <map>
@@ -28,6 +31,7 @@
 #include "quorb_version.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
+#include "ui/qt/clipboardsize.h"
 #include "ui/qt/demo.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/glance.h"
@@ -35,6 +39,7 @@
 #include "ui/qt/menukeys.h"
 #include "ui/qt/narrator.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/placing.h"
 #include "ui/qt/texts.h"
 #include "ui/qt/unit1.h"
 
@@ -42,9 +47,45 @@ namespace quorb {
 
 namespace {
 
-// A label's width follows its text; its height stays.
-void fitWidth(QLabel* l) {
-    l->resize(l->fontMetrics().horizontalAdvance(l->text()), l->height());
+// The step buttons, a row of their own inside the button row: from right to
+// left the row is mirrored, but they keep their order and pictures, as on a
+// media player, so |< is the first position wherever the row reads from.
+bool isStepButton(Control c) {
+    return c == Control::startposition || c == Control::Back || c == Control::mforw ||
+           c == Control::endposition;
+}
+
+// A step button's caption is drawn left to right whatever the window's
+// direction: a painter follows the application's direction, not the
+// button's, and would mirror |< into >|.
+class StepButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        p.setLayoutDirection(Qt::LeftToRight);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.direction = Qt::LeftToRight;
+        p.drawControl(QStyle::CE_PushButton, option);
+    }
+};
+
+QRect lookRect(const Look& look) {
+    return {look.x, look.y, look.width, look.height};
+}
+
+// From the left edge of the first step button to the right edge of the last.
+std::pair<int, int> stepRow() {
+    int left = TForm1::kClientWidth, right = 0;
+    for (const Command& c : commands()) {
+        if (!isStepButton(c.control)) continue;
+        left = std::min(left, c.look.x);
+        right = std::max(right, c.look.x + c.look.width);
+    }
+    return {left, right};
 }
 
 int floorDiv(int a, int b) {
@@ -122,8 +163,8 @@ void GlyphButton::paintEvent(QPaintEvent* event) {
     p.drawImage(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), glyph);
 }
 
-TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
-    : store(levelStore ? std::move(levelStore) : std::make_unique<IniLevelStore>()) {
+TForm1::TForm1(std::unique_ptr<SettingsStore> levelStore)
+    : store(levelStore ? std::move(levelStore) : std::make_unique<IniSettingsStore>()) {
     setWindowTitle("Quorb " QUORB_VERSION);
     // A close box and a maximise box; the frame resizes from the default
     // size up.
@@ -150,13 +191,13 @@ TForm1::TForm1(std::unique_ptr<LevelStore> levelStore)
     bindMembers();
 
     adjustSize();
-    rememberedSize = currentSize();
     restoreSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = geometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+    keepOnScreen();
 
     quorb = std::make_unique<Quorb>(*this, *store);
     // Keyboard play and screen readers; the board comes last in the tab chain.
@@ -181,15 +222,20 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
-QRect TForm1::geometryOf(const Look& look) {
-    return {look.x, look.y, look.width, look.height};
+QRect TForm1::geometryOf(const Command& command) {
+    const QRect ltr = lookRect(command.look);
+    if (!isStepButton(command.control)) return placed(ltr, kClientWidth);
+    // The row as one piece; each button where it is within the row.
+    const auto [left, right] = stepRow();
+    const QRect row = placed(QRect(left, 0, right - left, 1), kClientWidth);
+    return ltr.translated(row.x() - left, 0);
 }
 
 QLabel* TForm1::label(const Command& command) {
     auto* l = new QLabel(translated(command.caption), clientArea);
     l->setObjectName(controlName(command.control));
     l->setFont(lookFont(command.look));
-    l->setGeometry(geometryOf(command.look));
+    l->setGeometry(geometryOf(command));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -197,6 +243,8 @@ QLabel* TForm1::label(const Command& command) {
     l->setPalette(pal);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitWidth(l);
+    // Up to the board's top edge.
+    fitLine(l, std::max(command.look.height, cellTop(1) - command.look.y));
     return l;
 }
 
@@ -268,13 +316,17 @@ QPushButton* TForm1::button(const Command& command) {
                                                                 : Disc::none,
                             clientArea);
     } else {
-        b = new QPushButton(translated(command.caption), clientArea);
+        b = isStepButton(command.control)
+                ? new StepButton(translated(command.caption), clientArea)
+                : new QPushButton(translated(command.caption), clientArea);
         b->setFont(lookFont(look));
         // Enter presses the button that has the focus, as Space does.
         b->setAutoDefault(true);
     }
     b->setObjectName(controlName(command.control));
-    b->setGeometry(geometryOf(look));
+    b->setGeometry(geometryOf(command));
+    // Their pictures are arrows, never mirrored.
+    if (isStepButton(command.control)) b->setLayoutDirection(Qt::LeftToRight);
     // Tooltips are switched off for the whole window; the texts stay with
     // their buttons all the same.
     if (command.tip) b->setToolTip(translated(command.tip));
@@ -286,7 +338,7 @@ QPushButton* TForm1::button(const Command& command) {
 QProgressBar* TForm1::progressBar(const Command& command) {
     auto* bar = new QProgressBar(clientArea);
     bar->setObjectName(controlName(command.control));
-    bar->setGeometry(geometryOf(command.look));
+    bar->setGeometry(geometryOf(command));
     bar->setRange(0, 100);
     bar->setValue(0);
     bar->setTextVisible(false);
@@ -387,18 +439,10 @@ void TForm1::bindMembers() {
     Change_side = as<QAction>(Control::Change_side);
     N1 = as<QAction>(Control::N1);
     tback = as<QAction>(Control::tback);
-    forw = as<QAction>(Control::forw);
     Showmoves1 = as<QAction>(Control::Showmoves1);
     Invertdiscs1 = as<QAction>(Control::Invertdiscs1);
-    Hint1 = as<QAction>(Control::Hint1);
     N2 = as<QAction>(Control::N2);
     Setupboard = as<QAction>(Control::Setupboard);
-    Fun11 = as<QAction>(Control::Fun11);
-    Fun21 = as<QAction>(Control::Fun21);
-    Candidatemaster1 = as<QAction>(Control::Candidatemaster1);
-    Master1 = as<QAction>(Control::Master1);
-    Gmaster1 = as<QAction>(Control::Gmaster1);
-    Quorb1 = as<QAction>(Control::Quorb1);
     About1 = as<QAction>(Control::About1);
 }
 
@@ -458,16 +502,50 @@ WindowSize TForm1::currentSize() const {
 }
 
 void TForm1::restoreSize() {
+    rememberedSize = currentSize();
     const std::optional<WindowSize> stored = store->readWindowSize();
     if (!stored) return;
-    rememberedSize = *stored;
-    // Never smaller than the default, never larger than the screen.
-    QSize wanted(stored->width, stored->height);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
-    }
-    resize(wanted.expandedTo(minimumSizeHint()));
+    // Never smaller than the default; keepOnScreen bounds it by the screen.
+    resize(QSize(stored->width, stored->height).expandedTo(minimumSizeHint()));
     if (stored->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    // What the file holds, as far as this window can show it: closing
+    // without a change of the user's then writes nothing.
+    rememberedSize = {size().width(), size().height(), stored->maximized};
+}
+
+void TForm1::keepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || isMaximized() || isFullScreen()) return;
+    const QRect area = screen->availableGeometry();
+    // The window manager's frame, once it has put one round the window.
+    // Qt's offscreen platform (the tests, the screenshot) has no window
+    // manager; the two-pixel frame it tells of is shown nowhere.
+    const bool framed = windowHandle() && QGuiApplication::platformName() != "offscreen";
+    const QMargins frame = framed ? windowHandle()->frameMargins() : QMargins();
+    const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize fitted = size().boundedTo(area.size() - border).expandedTo(minimumSizeHint());
+    if (fitted != size()) {
+        const bool remembered =
+            rememberedSize.width == width() && rememberedSize.height == height();
+        resize(fitted);
+        // Made smaller for this screen, not by the user.
+        if (remembered)
+            rememberedSize = {fitted.width(), fitted.height(), rememberedSize.maximized};
+    }
+    // The frame inside the area; where the window is larger than the area,
+    // its top-left corner is, with the title bar and the menu bar.
+    const QSize outer = fitted + border;
+    const int x =
+        std::max(area.left(), std::min(pos().x(), area.left() + area.width() - outer.width()));
+    const int y =
+        std::max(area.top(), std::min(pos().y(), area.top() + area.height() - outer.height()));
+    if (QPoint(x, y) != pos()) move(x, y);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The frame is known once the window is on the screen.
+    if (!placedOnScreen && windowHandle()) windowHandle()->installEventFilter(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -658,13 +736,61 @@ void TForm1::showAbout() {
     AboutBox->exec();
 }
 
+namespace {
+
+// `text` with a place to break the line after each '/', and inside any run
+// of 30 characters without one, in every word wider than `room`: the
+// message box breaks lines at blanks and slashes only, so a long name in a
+// path ran off the box and the screen. Words that fit stay as they are.
+QString breakable(const QString& text, const QFontMetrics& metrics, int room) {
+    const QChar zeroWidthSpace(0x200B);
+    QStringList words = text.split(' ');
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= room) continue;
+        QString broken;
+        int run = 0;
+        for (const QChar c : word) {
+            broken += c;
+            if (c == '/' || ++run == 30) {
+                broken += zeroWidthSpace;
+                run = 0;
+            }
+        }
+        word = broken;
+    }
+    return words.join(' ');
+}
+
+} // namespace
+
 void TForm1::showError(const messages::Message& message) {
-    QMessageBox::critical(isVisible() ? this : nullptr, QApplication::applicationDisplayName(),
-                          formatted(message));
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), {},
+                    QMessageBox::Ok, isVisible() ? this : nullptr);
+    // The box gives its text at most half the screen, and 500 pixels or less.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int room = std::min(500, screen ? screen->availableGeometry().width() / 2 : 500);
+    box.setText(breakable(formatted(message), box.fontMetrics(), room));
+    box.exec();
 }
 
 std::string TForm1::clipboardText(std::size_t most) {
-    const QString text = QGuiApplication::clipboard()->text();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    // The size first: a clipboard far too big for a game (100 MB) is
+    // refused without turning it into text, which took three times its size
+    // and more. On X11 the owner is asked for the size alone; elsewhere the
+    // bytes of the text formats tell it.
+    if (const std::optional<std::size_t> size = clipboardTextSize(most); size && *size > most)
+        return std::string(most + 1, ' ');
+    if (const QMimeData* data = clipboard->mimeData()) {
+        for (const QString format : {"text/plain;charset=utf-8", "text/plain"}) {
+            if (!data->hasFormat(format)) continue;
+            // One more than `most` tells a text too long for a game.
+            if (static_cast<std::size_t>(data->data(format).size()) > most)
+                return std::string(most + 1, ' ');
+            break;
+        }
+    }
+    const QString text = clipboard->text();
     // Every character is at least a byte: one more than `most` tells a text
     // too long for a game without converting the rest.
     return text.first(std::min(text.size(), static_cast<qsizetype>(most) + 1)).toStdString();
@@ -674,12 +800,20 @@ void TForm1::setClipboardText(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void TForm1::closeWindow() {
+    close();
+}
+
 void TForm1::openfile(const QString& path) {
+    openfile(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openfile(const std::string& path) {
     // The start-up activation only ever shows the hint of the opening, which
     // has none; after a game from a file it must not show one either.
     activatedOnce = true;
     qApp->removeEventFilter(this);
-    quorb->openfile(QFile::encodeName(path).toStdString());
+    quorb->openfile(path);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -694,6 +828,12 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !placedOnScreen &&
+        windowHandle()->isExposed()) {
+        placedOnScreen = true;
+        windowHandle()->removeEventFilter(this);
+        keepOnScreen();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) return true;

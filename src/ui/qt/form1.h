@@ -75,12 +75,14 @@ class TForm1 : public QMainWindow, public Window {
 
     // Builds the window and runs the construction sequence; a null store
     // means the settings file of the user's configuration folder.
-    explicit TForm1(std::unique_ptr<LevelStore> store = nullptr);
+    explicit TForm1(std::unique_ptr<SettingsStore> store = nullptr);
     ~TForm1() override;
 
     // False when the settings file could not be written at start-up.
     bool constructed() const { return constructed_; }
-    // Opens a transcript or a board text from a file, as a paste would.
+    // Opens a transcript or a board text from a file, as a paste would;
+    // the path as bytes, as open() takes it, or as text.
+    void openfile(const std::string& path);
     void openfile(const QString& path);
     Quorb& controller() { return *quorb; }
     ClientArea* client() const { return clientArea; }
@@ -133,11 +135,13 @@ class TForm1 : public QMainWindow, public Window {
     void showError(const messages::Message& message) override;
     std::string clipboardText(std::size_t most) override;
     void setClipboardText(const std::string& text) override;
+    void closeWindow() override;
     using QMainWindow::setEnabled;
     using QMainWindow::setVisible;
 
     // The controls by their form's names, for code and tests that reach one
-    // control; control(c) finds any of them, so a new command needs none.
+    // control often; control(c) finds any of them, so a new command or level
+    // needs none.
     QPushButton* btnpass = nullptr;
     QLabel* lblhdisc = nullptr;
     QLabel* lblpdisc = nullptr;
@@ -147,18 +151,13 @@ class TForm1 : public QMainWindow, public Window {
     QAction* New_game = nullptr;
     QAction* Change_side = nullptr;
     QAction* tback = nullptr;
-    QAction* forw = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QMenu* Level1 = nullptr;
-    QAction* Master1 = nullptr;
-    QAction* Gmaster1 = nullptr;
     QAction* About1 = nullptr;
     QAction* Showmoves1 = nullptr;
     QAction* Invertdiscs1 = nullptr;
-    QAction* Candidatemaster1 = nullptr;
     std::array<QImage, 5> pieces;
-    QAction* Hint1 = nullptr;
     QProgressBar* moveprogress = nullptr;
     QPushButton* Back = nullptr;
     QPushButton* mforw = nullptr;
@@ -171,14 +170,12 @@ class TForm1 : public QMainWindow, public Window {
     QAction* N1 = nullptr;
     QAction* Setupboard = nullptr;
     QAction* N2 = nullptr;
-    QAction* Quorb1 = nullptr;
     QPushButton* startposition = nullptr;
     QPushButton* endposition = nullptr;
-    QAction* Fun11 = nullptr;
-    QAction* Fun21 = nullptr;
 
   protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Remembers the window's size in the settings file.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -199,7 +196,7 @@ class TForm1 : public QMainWindow, public Window {
     QLabel* label(const Command& command);
     QProgressBar* progressBar(const Command& command);
     QPushButton* button(const Command& command);
-    static QRect geometryOf(const Look& look);
+    static QRect geometryOf(const Command& command);
     // The command's menu item or window-wide shortcut, wired to its handler.
     QAction* action(const Command& command);
     // Points the named members at the controls made from the tables.
@@ -217,6 +214,12 @@ class TForm1 : public QMainWindow, public Window {
     void fitPicture();
     // Opens at the size the settings file remembers.
     void restoreSize();
+    // Puts the whole window, frame included, on the screen's available
+    // area: smaller if need be (never below the default size), moved in
+    // where it sticks out. On a screen smaller than the default window its
+    // top-left corner is on the screen; the rest is reached by moving the
+    // window, and every control by its key.
+    void keepOnScreen();
     WindowSize currentSize() const;
     // Copies a rectangle of the canvas (device pixels) onto the screen
     // before returning.
@@ -227,7 +230,7 @@ class TForm1 : public QMainWindow, public Window {
     // then the canvas.
     void paintClient(QPaintEvent* event);
 
-    std::unique_ptr<LevelStore> store;
+    std::unique_ptr<SettingsStore> store;
     std::unique_ptr<Quorb> quorb;
     ClientArea* clientArea = nullptr;
     Narrator* narrator_ = nullptr;
@@ -266,6 +269,8 @@ class TForm1 : public QMainWindow, public Window {
     // show them.
     const QRegion* paintRegion = nullptr;
     bool activatedOnce = false;
+    // Set once the window, on the screen with its frame, was fitted to it.
+    bool placedOnScreen = false;
     bool constructed_ = false;
 };
 

@@ -1,11 +1,12 @@
-// Writes the program icon for the desktop's icon theme: a PNG of a given
-// size (32 pixels unless told), or the scalable drawing as SVG.
+// Writes the program icon into the folder of an icon theme: a PNG at every
+// size the window's icon offers too (kIconSizes), as
+// THEME/<size>x<size>/apps/ID.png, and the scalable drawing as
+// THEME/scalable/apps/ID.svg.
+#include <QDir>
 #include <QFont>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 
 #include "ui/qt/pictures.h"
 
@@ -14,45 +15,48 @@ namespace {
 bool writeSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
-    svg.setSize(QSize(quorb::kIconSize, quorb::kIconSize));
-    svg.setViewBox(QRect(0, 0, quorb::kIconSize, quorb::kIconSize));
+    svg.setSize(QSize(quorb::kIconDesign, quorb::kIconDesign));
+    svg.setViewBox(QRect(0, 0, quorb::kIconDesign, quorb::kIconDesign));
     svg.setTitle(QStringLiteral("Quorb"));
     QPainter p;
     if (!p.begin(&svg)) return false;
     // The icon has no text, but the generator writes the painter's font into
     // every group; without an application that font has no valid size.
     QFont font;
-    font.setPixelSize(quorb::kIconSize);
+    font.setPixelSize(quorb::kIconDesign);
     p.setFont(font);
     quorb::paintScalableIcon(p);
     return p.end();
 }
 
-bool toSize(const char* text, int& size) {
-    const char* end = text + std::strlen(text);
-    const auto [rest, ec] = std::from_chars(text, end, size);
-    return ec == std::errc() && rest == end && size >= 1 && size <= 1024;
+// The folder THEME/NAME/apps, made when missing; "" when it cannot be.
+QString appsFolder(const QString& theme, const QString& name) {
+    const QString folder = theme + QLatin1Char('/') + name + QStringLiteral("/apps");
+    return QDir().mkpath(folder) ? folder : QString();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png [SIZE] | OUTPUT.svg\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s THEME_FOLDER APP_ID\n", argv[0]);
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    if (out.endsWith(QLatin1String(".svg"))) {
-        if (argc != 2) {
-            std::fprintf(stderr, "%s: an SVG has no pixel size\n", argv[0]);
-            return 2;
+    const QString theme = QString::fromLocal8Bit(argv[1]);
+    const QString file = QString::fromLocal8Bit(argv[2]);
+    for (const int size : quorb::kIconSizes) {
+        const QString folder = appsFolder(theme, QStringLiteral("%1x%1").arg(size));
+        const QString png = folder + QLatin1Char('/') + file + QStringLiteral(".png");
+        if (folder.isEmpty() || !quorb::programIcon(size).save(png, "PNG")) {
+            std::fprintf(stderr, "%s: cannot write the %d-pixel icon into %s\n", argv[0], size,
+                         argv[1]);
+            return 1;
         }
-        return writeSvg(out) ? 0 : 1;
     }
-    int size = quorb::kIconSize;
-    if (argc == 3 && !toSize(argv[2], size)) {
-        std::fprintf(stderr, "%s: SIZE must be 1 to 1024 pixels\n", argv[0]);
-        return 2;
+    const QString folder = appsFolder(theme, QStringLiteral("scalable"));
+    if (folder.isEmpty() || !writeSvg(folder + QLatin1Char('/') + file + QStringLiteral(".svg"))) {
+        std::fprintf(stderr, "%s: cannot write the scalable icon into %s\n", argv[0], argv[1]);
+        return 1;
     }
-    return quorb::programIcon(size).save(out, "PNG") ? 0 : 1;
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/schedule.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "ui/commands.h"
@@ -34,7 +35,7 @@ QString turnText(const Turn& turn, bool flips) {
         QStringList flipped;
         for (int i = 0; i < turn.flipcount; ++i) flipped << cellText(turn.flips[i]);
         return QCoreApplication::translate("Quorb", "The computer played %1 and flipped %2.")
-            .arg(cellText(turn.cell), flipped.join(", "));
+            .arg(cellText(turn.cell), joinedList(flipped));
     }
     return turn.passed() ? QCoreApplication::translate("Quorb", "The computer passed.") : QString();
 }
@@ -182,10 +183,9 @@ QString Narrator::sidesNow() const {
     if (q.mode() == Mode::twoplayers)
         return QCoreApplication::translate("Quorb", "Two players at one board.");
     if (q.mode() == Mode::demo) {
-        const auto levelName = [](int level) {
-            const Control item = levelItem(level);
-            return item == Control::Count ? QString::number(level)
-                                          : translated(commandOf(item).caption).trimmed();
+        const auto levelName = [](int number) {
+            const Level* level = levelOf(number);
+            return level ? translated(level->name).trimmed() : QString::number(number);
         };
         const int darklevel = s.hcolor == 2 ? s.level : q.demolevel();
         const int lightlevel = s.hcolor == 2 ? q.demolevel() : s.level;
@@ -284,7 +284,7 @@ void Narrator::flush() {
     if (form.lblover->accessibleName() != result) form.lblover->setAccessibleName(result);
     pending.removeAll(QString());
     if (pending.isEmpty()) return;
-    line->announce(pending.join(' '));
+    line->announce(joinedSentences(pending));
     pending.clear();
 }
 

@@ -1,6 +1,8 @@
 // What the game says aloud without being asked: the computer's reply, a
-// pass that is due, the result, and what a command did. Every spoken text
-// is written here, and reaches screen readers through the status line.
+// pass that is due, the result, and what a command did. Every text said
+// unasked is written here, and reaches screen readers through the status
+// line; what they read when asked is the controls' names and descriptions
+// (game/controls.h) and the cells (boardaccessible.h).
 #pragma once
 
 #include <QObject>

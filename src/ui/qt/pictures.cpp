@@ -3,7 +3,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPolygon>
 #include <algorithm>
 #include <cmath>
 
@@ -163,52 +162,85 @@ QImage buttonGlyph(Disc disc, qreal ratio) {
 
 namespace {
 
-// The opening discs: hollow upper left and lower right, filled otherwise.
-template <class Rect> void drawDiscs(QPainter& p, const Rect (&discs)[4]) {
-    for (int i = 0; i < 4; ++i) {
-        p.setBrush(i == 1 || i == 2 ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
-        p.drawEllipse(discs[i]);
-    }
+// Where the icon's parts lie on its square, in pixels or design units: a
+// corner of a board, its two middle cells each way whole and the outer ones
+// in part, with the four opening discs on the middle cells.
+struct IconLayout {
+    double left, top; // the board's face, its top-left corner
+    double face;      // the face's side
+    double depth;     // the board's edge, showing below the face
+    double radius;    // the face's corners
+    double half;      // the outer cells, as far as they show; 0 for none
+    double cell;      // the middle cells' side
+    double line;      // the lines between cells
+    double inset;     // from a middle cell's side to its disc
+    double rim;       // a disc's darker edge, showing below it
+};
+
+// The scalable drawing on its kIconDesign-unit square.
+constexpr IconLayout kDesign{8, 6, 112, 5, 10, 15, 38, 2, 4, 3};
+static_assert(2 * kDesign.half + 2 * kDesign.cell + 3 * kDesign.line == kDesign.face);
+
+// Up to 48 pixels every edge and line falls on whole pixels, and below 20
+// only the middle cells are left, so that the discs stay large.
+IconLayout hintedLayout(int n) {
+    const int margin = std::max(1, n / 16);
+    const int depth = std::max(1, n / 24);
+    const int half = n < 20 ? 0 : n * 15 / kIconDesign;
+    const int lines = half > 0 ? 3 : 1;
+    const int cell = (n - 2 * margin - 2 * half - lines) / 2;
+    const int face = 2 * half + 2 * cell + lines;
+    return {static_cast<double>((n - face) / 2),
+            static_cast<double>((n - face - depth) / 2),
+            static_cast<double>(face),
+            static_cast<double>(depth),
+            static_cast<double>(std::max(1, n / 16)),
+            static_cast<double>(half),
+            static_cast<double>(cell),
+            1,
+            static_cast<double>(cell / 8),
+            static_cast<double>(std::max(1, cell / 10))};
 }
 
-// The icon on its 32-pixel grid: the painter's transform gives the size.
-void drawIcon(QPainter& p) {
-    p.setPen(QPen(Qt::black, 1));
-    // Strokes of "quorb", each letter a little off the line as if by hand.
-    const auto stroke = [&p](std::initializer_list<QPoint> pts, int dy) {
-        QPolygon poly;
-        for (const QPoint& pt : pts) poly << pt + QPoint(0, dy);
-        p.drawPolyline(poly);
-    };
-    stroke({{5, 5}, {3, 4}, {1, 5}, {1, 8}, {2, 10}, {4, 10}, {5, 8}}, 0); // q bowl
-    stroke({{5, 4}, {5, 13}, {6, 12}}, 0);                                 // q stem
-    stroke({{7, 4}, {7, 9}, {8, 10}, {10, 10}, {11, 8}}, 1);               // u
-    stroke({{11, 4}, {11, 10}, {12, 10}}, 1);
-    stroke({{15, 4}, {13, 5}, {13, 9}, {15, 10}, {17, 9}, {17, 5}, {15, 4}}, 0); // o
-    stroke({{19, 4}, {19, 10}}, 1);                                              // r
-    stroke({{19, 6}, {20, 5}, {22, 4}}, 1);
-    stroke({{24, 1}, {24, 10}, {26, 10}, {28, 9}, {28, 6}, {26, 5}, {24, 6}}, 0); // b
-    const QRect discs[] = {{9, 17, 6, 6}, {17, 17, 6, 6}, {9, 25, 6, 6}, {17, 25, 6, 6}};
-    drawDiscs(p, discs);
-}
+const QColor kBoardFace{46, 160, 98};
+const QColor kBoardLine{28, 118, 70};
+const QColor kBoardEdge{20, 92, 54};
+const QColor kLightDisc{250, 250, 248};
+const QColor kLightRim{184, 184, 180};
+const QColor kDarkDisc{46, 44, 52};
+const QColor kDarkRim{14, 13, 18};
 
-// Below 24 pixels the letters would blur into grey, so the small icons show
-// the four opening discs alone, filling the square.
-void drawSmallIcon(QPainter& p) {
-    p.setPen(QPen(Qt::black, 2));
-    const QRectF discs[] = {
-        {1.5, 1.5, 13, 13}, {17.5, 1.5, 13, 13}, {1.5, 17.5, 13, 13}, {17.5, 17.5, 13, 13}};
-    drawDiscs(p, discs);
-}
-
-constexpr int kSmallIconBelow = 24;
-
-// Outside the 32-pixel drawing a grid point stands for the centre of its
-// pixel, as the aliased pen puts it, and the strokes are smoothed.
-void toContinuousGrid(QPainter& p, double scale) {
+void drawIcon(QPainter& p, const IconLayout& l) {
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(scale, scale);
-    p.translate(0.5, 0.5);
+    p.setPen(Qt::NoPen);
+    const QRectF face(l.left, l.top, l.face, l.face);
+    p.setBrush(kBoardEdge);
+    p.drawRoundedRect(face.translated(0, l.depth), l.radius, l.radius);
+    p.setBrush(kBoardFace);
+    p.drawRoundedRect(face, l.radius, l.radius);
+    // Lines as filled bands, which a hinted layout puts on whole pixels.
+    p.setBrush(kBoardLine);
+    const int lines = l.half > 0 ? 3 : 1;
+    const double firstLine = l.half > 0 ? l.half : l.cell;
+    for (int i = 0; i < lines; ++i) {
+        const double at = firstLine + i * (l.cell + l.line);
+        p.drawRect(QRectF(l.left + at, l.top, l.line, l.face));
+        p.drawRect(QRectF(l.left, l.top + at, l.face, l.line));
+    }
+    // The opening: light upper left and lower right, dark otherwise.
+    const double firstCell = l.half > 0 ? l.half + l.line : 0;
+    const double d = l.cell - 2 * l.inset;
+    for (int row = 0; row < 2; ++row) {
+        for (int col = 0; col < 2; ++col) {
+            const bool dark = row != col;
+            const QRectF disc(l.left + firstCell + col * (l.cell + l.line) + l.inset,
+                              l.top + firstCell + row * (l.cell + l.line) + l.inset, d, d);
+            p.setBrush(dark ? kDarkRim : kLightRim);
+            p.drawEllipse(disc.translated(0, l.rim));
+            p.setBrush(dark ? kDarkDisc : kLightDisc);
+            p.drawEllipse(disc);
+        }
+    }
 }
 
 } // namespace
@@ -245,27 +277,21 @@ QIcon programIcons() {
 }
 
 QImage programIcon(int size) {
-    QImage img(size, size, QImage::Format_ARGB32);
-    img.fill(Qt::white);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter p(&img);
-    if (size == kIconSize) {
-        p.setRenderHint(QPainter::Antialiasing, false);
-        drawIcon(p);
-    } else if (size < kSmallIconBelow) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.scale(static_cast<double>(size) / kIconSize, static_cast<double>(size) / kIconSize);
-        drawSmallIcon(p);
+    if (size <= kHintedIconUpTo) {
+        drawIcon(p, hintedLayout(size));
     } else {
-        toContinuousGrid(p, static_cast<double>(size) / kIconSize);
-        drawIcon(p);
+        p.scale(static_cast<double>(size) / kIconDesign, static_cast<double>(size) / kIconDesign);
+        drawIcon(p, kDesign);
     }
-    return img;
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 void paintScalableIcon(QPainter& p) {
-    p.fillRect(QRect(0, 0, kIconSize, kIconSize), Qt::white);
-    toContinuousGrid(p, 1);
-    drawIcon(p);
+    drawIcon(p, kDesign);
 }
 
 } // namespace quorb

@@ -48,11 +48,12 @@ QImage discCell(QColor frame, QColor ground, Disc disc, qreal ratio = 1);
 // 32-pixel disc (or none).
 QImage buttonGlyph(Disc disc, qreal ratio = 1);
 
-// The program icon: "quorb" in hand-drawn letters above the four opening discs,
-// `size` pixels square. At 32 pixels it is drawn pixel by pixel, black on
-// white; at other sizes the same strokes are scaled and smoothed, and below
-// 24 pixels only the discs are left, filling the square.
+// The program icon: a corner of a green board with the four opening discs,
+// `size` pixels square on a see-through ground. Up to kHintedIconUpTo pixels
+// it is laid out for its size, every edge and line on whole pixels; above,
+// it is the scalable drawing at that size.
 QImage programIcon(int size = kIconSize);
+inline constexpr int kHintedIconUpTo = 48;
 
 // The sizes the icon theme gets, and the window's icon offers: data/CMakeLists.txt
 // reads this list.
@@ -61,8 +62,9 @@ inline constexpr std::array kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 // The program icon at every size of kIconSizes.
 QIcon programIcons();
 
-// The icon's drawing on a 32-unit square, for painters that record shapes
-// rather than pixels (the scalable icon).
+// The icon's drawing on a kIconDesign-unit square, for painters that record
+// shapes rather than pixels (the scalable icon).
+inline constexpr int kIconDesign = 128;
 void paintScalableIcon(QPainter& p);
 
 } // namespace quorb

@@ -61,8 +61,14 @@ void PictureScale::apply(qreal scale, QPoint origin) {
         QRect r = scaleRect(part.geometry, scale, part.onRoot ? origin : QPoint());
         // A label whose width follows its text keeps room for all of it:
         // letters do not grow exactly in step with the picture.
+        // From right to left the text starts at the right edge, which stays.
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() && !l->text().isEmpty()) {
-            r.setWidth(std::max(r.width(), l->fontMetrics().horizontalAdvance(l->text())));
+            const int width = std::max(r.width(), l->fontMetrics().horizontalAdvance(l->text()));
+            if (l->isRightToLeft()) {
+                r.setLeft(r.right() + 1 - width);
+            } else {
+                r.setWidth(width);
+            }
         }
         w->setGeometry(r);
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ui/commands.h"
+#include "ui/qt/fonts.h"
 
 namespace quorb {
 
@@ -18,6 +20,27 @@ namespace {
 
 // The About box's credit line as this build makes it by default.
 const char* const kDefaultCredit = QT_TRANSLATE_NOOP("Quorb", "by the Quorb team");
+
+// The separators of lists and sentences: templates, so that a language that
+// writes no blank between sentences can say so.
+//: Joins two items of a list, such as the cells a move flipped ("d3, e4"),
+//: or a cell and what is on it ("empty, legal move").
+const char* const kListJoin = QT_TRANSLATE_NOOP("Quorb", "%1, %2");
+//: Joins two sentences said one after the other ("Back to move 3. Your move.").
+const char* const kSentenceJoin = QT_TRANSLATE_NOOP("Quorb", "%1 %2");
+
+// How a catalogue declares its direction: Qt's own key, read by Qt too.
+//: "RTL" for a language written from right to left, "LTR" otherwise.
+const char* const kDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
+QString joined(const char* join, const QStringList& parts) {
+    if (parts.isEmpty()) return {};
+    const QString pattern = translated(join);
+    QString text = parts.first();
+    // Both at once, so a "%1" inside a part stays as it is.
+    for (qsizetype i = 1; i < parts.size(); ++i) text = pattern.arg(text, parts[i]);
+    return text;
+}
 
 bool hasLetter(const char* text) {
     for (const char* p = text; p && *p; ++p) {
@@ -43,6 +66,21 @@ QString plainName(QString name) {
     return name;
 }
 
+QString& installed() {
+    static QString language;
+    return language;
+}
+
+// The window's direction is the catalogue's, with or without Qt's own
+// translations on the machine; the menus and dialogs take the language's
+// script face.
+void followLanguage(QCoreApplication& app) {
+    auto* gui = qobject_cast<QGuiApplication*>(&app);
+    if (!gui) return;
+    QGuiApplication::setLayoutDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    useScriptFace(*gui);
+}
+
 } // namespace
 
 QString translated(const char* english) {
@@ -53,6 +91,15 @@ QString translated(const std::string& english) {
     return translated(english.c_str());
 }
 
+QString translatedCount(const char* english, int count, const char* singular) {
+    const QString shown = QCoreApplication::translate(kTextContext, english, nullptr, count);
+    // No catalogue has it (English): the game's own English for the count.
+    if (shown == QString::fromUtf8(english).replace("%n", QString::number(count)))
+        return QString::fromUtf8(count == 1 && singular ? singular : english)
+            .replace("%n", QString::number(count));
+    return shown;
+}
+
 QString formatted(const messages::Message& message) {
     QStringList args;
     for (const messages::MessageArg& a : message.args) {
@@ -60,8 +107,15 @@ QString formatted(const messages::Message& message) {
         args << (named ? translated(messages::text(*named))
                        : QString::fromStdString(std::get<std::string>(a)));
     }
+    QString shown;
+    if (messages::counted(message.id) && !args.isEmpty()) {
+        // %n is the count; the other arguments follow it.
+        const int count = args.takeFirst().toInt();
+        shown = translatedCount(messages::text(message.id), count, messages::text(message.id, 1));
+    } else {
+        shown = translated(messages::text(message.id));
+    }
     // All at once, so a "%2" in a pasted text or a path stays as it is.
-    const QString shown = translated(messages::text(message.id));
     switch (args.size()) {
     case 0:
         return shown;
@@ -72,6 +126,24 @@ QString formatted(const messages::Message& message) {
     default:
         return shown.arg(args[0], args[1], args[2]);
     }
+}
+
+QString joinedList(const QStringList& items) {
+    return joined(kListJoin, items);
+}
+
+QString joinedSentences(const QStringList& sentences) {
+    return joined(kSentenceJoin, sentences);
+}
+
+QString installedLanguage() {
+    return installed();
+}
+
+bool rightToLeft() {
+    // The game's catalogue decides, whatever Qt's own says.
+    const auto& game = gameTranslator();
+    return game && game->translate("QGuiApplication", kDirection) == QLatin1String("RTL");
 }
 
 QString resultLine(Result result) {
@@ -93,6 +165,9 @@ std::span<const char* const> gameTexts() {
         for (messages::MessageId id : messages::kAllMessages) add(messages::text(id));
         for (Result r : kAllResults) add(resulttext(r));
         add(kDefaultCredit);
+        // The separators have no word in them but are the language's all the same.
+        all.push_back(kListJoin);
+        all.push_back(kSentenceJoin);
         return all;
     }();
     return texts;
@@ -113,28 +188,45 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
         if (language.isEmpty() || language == "c" || language == "posix" || language == "en") {
             return {};
         }
-        const QString underscored = QString(name).replace('-', '_');
-        if (shipped.contains(underscored)) return underscored;
-        if (shipped.contains(language)) return language;
+        // "pt-Latn-BR" (as Qt names the locale) is pt_BR; "zh-Hant-HK" reads
+        // the traditional Chinese of Taiwan, "zh-Hans-SG" the simplified.
+        QString script, region;
+        for (const QString& part : name.split('-').mid(1)) {
+            if (part.size() == 4) script = part.toLower();
+            if (part.size() == 2 || (part.size() == 3 && part.at(0).isDigit())) region = part;
+        }
+        QStringList candidates;
+        if (!region.isEmpty()) candidates << language + '_' + region.toUpper();
+        if (language == "zh" && script == "hant") candidates << "zh_TW";
+        if (language == "zh" && script == "hans") candidates << "zh_CN";
+        candidates << language;
+        for (const QString& c : candidates) {
+            if (shipped.contains(c)) return c;
+        }
     }
     return {};
 }
 
-bool installTranslation(QCoreApplication& app, const QString& language) {
+bool installTranslation(QCoreApplication& app, const QString& language, const QString& folder) {
     for (auto* t : {&gameTranslator(), &qtTranslator()}) {
         if (*t) app.removeTranslator(t->get());
         t->reset();
     }
-    if (language.isEmpty()) return false;
+    installed().clear();
     auto game = std::make_unique<QTranslator>();
-    if (!game->load("quorb_" + language, ":/i18n")) return false;
+    if (language.isEmpty() || !game->load("quorb_" + language, folder)) {
+        followLanguage(app);
+        return false;
+    }
     app.installTranslator(game.get());
     gameTranslator() = std::move(game);
+    installed() = language;
     auto qt = std::make_unique<QTranslator>();
     if (qt->load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         app.installTranslator(qt.get());
         qtTranslator() = std::move(qt);
     }
+    followLanguage(app);
     return true;
 }
 

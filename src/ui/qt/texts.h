@@ -21,6 +21,22 @@ inline constexpr char kTextContext[] = "Quorb";
 QString translated(const char* english);
 QString translated(const std::string& english);
 
+// `english`, whose %n is `count`, in the installed language's plural form for
+// it; without a translation the English, `singular` for a count of one.
+QString translatedCount(const char* english, int count, const char* singular = nullptr);
+
+// Items of a list ("d3, e4, f5") and sentences said one after the other,
+// joined as the installed language joins them.
+QString joinedList(const QStringList& items);
+QString joinedSentences(const QStringList& sentences);
+
+// The language installed ("de", "zh_CN", ...), or "" for English.
+QString installedLanguage();
+
+// Whether the installed language is written from right to left, as its
+// catalogue declares.
+bool rightToLeft();
+
 // A message of the game in the installed language: its template and every
 // argument that is a text of the game translated, then filled in all at once.
 QString formatted(const messages::Message& message);
@@ -29,7 +45,8 @@ QString resultLine(Result result);
 
 // Every English text with a word in it that the window shows and that is
 // made outside this folder: the controls' captions, tooltips and spoken
-// names, the menus, the messages, the results, and the build's credit line.
+// names, the menus, the messages, the results, the build's credit line, and
+// the separators of lists and sentences.
 // Each comes from the one place that lists it.
 std::span<const char* const> gameTexts();
 
@@ -46,7 +63,9 @@ QString chooseLanguage(const QStringList& preferred, const QStringList& shipped)
 // Installs the game's translation for `language` ("" installs none) and
 // returns whether one was installed. Qt's own texts (key names, message box
 // buttons) follow where Qt's translations are on the machine.
-bool installTranslation(QCoreApplication& app, const QString& language);
+// The catalogue is looked for in `folder`, the program's own by default.
+bool installTranslation(QCoreApplication& app, const QString& language,
+                        const QString& folder = QStringLiteral(":/i18n"));
 
 // The desktop's language, chosen and installed; the language or "".
 QString installDesktopLanguage(QCoreApplication& app);

@@ -13,6 +13,7 @@
 #include "quorb_version.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/pictures.h"
+#include "ui/qt/placing.h"
 #include "ui/qt/texts.h"
 
 #ifndef QUORB_CONTACT_ADDRESS
@@ -64,11 +65,17 @@ void BevelPanel::paintEvent(QPaintEvent*) {
 
 namespace {
 
+// The panel's width, which a language written from the right mirrors in.
+constexpr int kPanelWidth = 249;
+// The room of a line of the panel, from the top of one to the next.
+constexpr int kPanelLine = 24;
+
 QLabel* panelLabel(QLabel* l, const char* name, QPoint at, int height) {
     l->setObjectName(name);
-    l->move(at);
     // Width follows the text, as with the window's other labels.
-    l->resize(l->fontMetrics().horizontalAdvance(l->text()), height);
+    const int width = l->fontMetrics().horizontalAdvance(l->text());
+    l->setGeometry(placed(QRect(at, QSize(width, height)), kPanelWidth));
+    fitLine(l, kPanelLine - 2);
     return l;
 }
 
@@ -102,7 +109,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName("Panel1");
-    Panel1->setGeometry(8, 8, 249, 121);
+    Panel1->setGeometry(placed({8, 8, kPanelWidth, 121}, 264));
 
     ProductName = panelLabel(new QLabel("Quorb", Panel1), "ProductName", {88, 16}, 13);
     //: The About box's version line, %1 the version; the blanks set the date apart.
@@ -114,25 +121,26 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 
     Comments = new ClickLabel(contactAddress(), Panel1);
     Comments->setObjectName("Comments");
-    Comments->setGeometry(88, 88, 127, 13);
+    Comments->setGeometry(placed({88, 88, 127, 13}, kPanelWidth));
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fitLine(Comments, kPanelLine - 2);
     makeLink(Comments, this);
 
     // An almost invisible second target just under the address.
     Label3 = new ClickLabel(Panel1);
     Label3->setObjectName("Label3");
-    Label3->setGeometry(96, 112, 3, 13);
+    Label3->setGeometry(placed({96, 112, 3, 13}, kPanelWidth));
     makeLink(Label3, this);
 
     Image1 = new QLabel(Panel1);
     Image1->setObjectName("Image1");
-    Image1->setGeometry(16, 32, kCellSize, kCellSize);
+    Image1->setGeometry(placed({16, 32, kCellSize, kCellSize}, kPanelWidth));
     drawPicture();
 
     OKButton = new QPushButton(QCoreApplication::translate("Quorb", "okay"), this);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(88, 144, 89, 25);
+    OKButton->setGeometry(placed({88, 144, 89, 25}, 264));
     OKButton->setFont(uiFont(Face::tahoma, 12));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(1); });

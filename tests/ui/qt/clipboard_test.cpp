@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
@@ -114,6 +115,30 @@ TEST_F(ClipboardTest, APasteTooLongForAGameIsRefused) {
         EXPECT_EQ(st().board, before);
         EXPECT_EQ(st().movenum, movenum);
     }
+}
+
+// A clipboard that tells which of its formats are asked for, as what.
+class WatchedClipboard : public QMimeData {
+  public:
+    mutable QList<QMetaType> asked;
+
+  protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        asked << type;
+        return QMimeData::retrieveData(format, type);
+    }
+};
+
+// A clipboard too big for a game is refused by the size of its bytes and is
+// never turned into text as a whole: that took 3.4 times its size.
+TEST_F(ClipboardTest, AHugeClipboardIsRefusedWithoutBecomingText) {
+    open();
+    auto* watched = new WatchedClipboard;
+    watched->setData("text/plain;charset=utf-8", QByteArray(1 << 20, 'f'));
+    QGuiApplication::clipboard()->setMimeData(watched);
+    EXPECT_EQ(messageFrom([this] { paste(); }).toStdString(), messages::kPasteTooLong);
+    EXPECT_FALSE(watched->asked.contains(QMetaType(QMetaType::QString)));
+    EXPECT_EQ(st().movenum, 0);
 }
 
 TEST_F(ClipboardTest, TheKeysWorkAnywhereInTheWindowAndNoMenuShowsThem) {

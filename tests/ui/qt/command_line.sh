@@ -51,6 +51,41 @@ check "-hv" 2 '^$' "Unknown option 'hv'"
 # One file at most, told before a display is needed.
 check "a.txt b.txt" 2 '^$' '^quorb: One file at most, not 2: a\.txt, b\.txt\.$'
 
+# An empty file name is said to be one, not taken for no name.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$work/config" \
+    timeout 20 "$quorb" '' >"$work/out" 2>"$work/err" || status=$?
+if [ "$status" -eq 2 ] && grep -q '^quorb: The file name is empty\.$' "$work/err"; then
+    echo "ok: quorb ''"
+else
+    echo "FAIL: quorb '': exit code $status" >&2
+    sed 's/^/  err: /' "$work/err" >&2
+    failed=1
+fi
+
+# No display to be had: said plainly, exit status 3, no abort and no core
+# (Qt's own end was SIGABRT and advice to reinstall).
+for display in unset empty wrong wayland; do
+    case $display in
+    unset) environment=(-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM) ;;
+    empty) environment=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=) ;;
+    wrong) environment=(-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987) ;;
+    wayland) environment=(-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=quorb-none
+                          XDG_RUNTIME_DIR="$work") ;;
+    esac
+    status=0
+    env "${environment[@]}" XDG_CONFIG_HOME="$work/config" \
+        timeout 20 "$quorb" >"$work/out" 2>"$work/err" || status=$?
+    if [ "$status" -eq 3 ] && grep -q '^quorb: no display could be opened\. ' "$work/err" &&
+        ! grep -qi 'reinstall' "$work/err"; then
+        echo "ok: quorb with DISPLAY $display"
+    else
+        echo "FAIL: quorb with DISPLAY $display: exit code $status" >&2
+        sed 's/^/  err: /' "$work/err" >&2
+        failed=1
+    fi
+done
+
 # Output that cannot be written: said once, exit code 1; a reader that left
 # early (a pipe closed) is no error to tell.
 for args in --help --version; do

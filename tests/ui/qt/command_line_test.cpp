@@ -48,5 +48,42 @@ TEST(CommandLine, ASecondFileIsAUsageError) {
     }
 }
 
+// A name reaches open() byte for byte, whatever its bytes: a Latin-1 "café"
+// once became "caf\uFFFD" and named a file that is not there.
+TEST(CommandLine, AFileNameKeepsEveryByte) {
+    const std::string names[] = {
+        "game.txt",
+        "caf\xC3\xA9.txt",                   // UTF-8
+        "caf\xE9.txt",                       // Latin-1
+        "\xFF\xFE\x80",                      // no UTF-8 at all
+        "\xC0\xAF",                          // an overlong '/'
+        "\xED\xB2\x80",                      // an encoded surrogate
+        "\xF0\x9F\x98\x80 \xF4\x90\x80\x80", // U+1F600, and one above U+10FFFF
+        "\xE2\x82",                          // cut short
+    };
+    for (const std::string& name : names) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        std::string program = "quorb";
+        std::string argument = name;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        const CommandLineAnswer answer = answerCommandLine(argumentsOf(2, argv));
+        ASSERT_FALSE(answer.exitCode.has_value()) << answer.err.toStdString();
+        EXPECT_EQ(argumentBytes(answer.file), name);
+    }
+    // Text that is UTF-8 reads as that text.
+    std::string program = "quorb";
+    std::string argument = "caf\xC3\xA9";
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    EXPECT_EQ(argumentsOf(2, argv).at(1), QString::fromUtf8("caf\xC3\xA9"));
+}
+
+// "" names no file: a usage error that says so, not a silent start.
+TEST(CommandLine, AnEmptyFileNameIsAUsageError) {
+    const CommandLineAnswer answer = answerCommandLine({"quorb", ""});
+    EXPECT_EQ(answer.exitCode, 2);
+    EXPECT_TRUE(answer.err.startsWith("quorb: The file name is empty.\n"))
+        << answer.err.toStdString();
+}
+
 } // namespace
 } // namespace quorb::test

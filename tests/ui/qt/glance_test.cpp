@@ -260,7 +260,7 @@ TEST_F(GlanceTest, TheMoveListShowsPasses) {
     open();
     toggle(Control::Movelist1);
     Quorb& q = form->controller();
-    q.Fun11Click();
+    q.chooselevel<8>();
     std::mt19937 rng(47);
     int passes = 0;
     for (int turn = 0; turn < 200 && !gameover(st()); ++turn) {

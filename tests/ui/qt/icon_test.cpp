@@ -1,96 +1,94 @@
 // The program icon at every size of the desktop's icon theme, and the
-// scalable icon the build writes: one drawing at every size.
+// scalable icon the build writes: a corner of a green board with the four
+// opening discs, laid out pixel by pixel up to 48 pixels.
 #include <QPainter>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
-#include <ostream>
+
+#include <cstdlib>
 
 #include "ui/qt/pictures.h"
 
 namespace quorb {
 namespace {
 
-int greyAt(const QImage& img, QPointF unit, int size) {
-    const double s = size / 32.0;
-    return qGray(img.pixel(static_cast<int>(unit.x() * s), static_cast<int>(unit.y() * s)));
+// The pixel at a fraction of the icon's side, both ways.
+QRgb at(const QImage& img, double fx, double fy) {
+    return img.pixel(static_cast<int>(fx * img.width()), static_cast<int>(fy * img.height()));
 }
 
-// Pixels of `a` and `b` (same size) whose greys differ by more than half the range.
-int blackWhiteFlips(const QImage& a, const QImage& b) {
-    int flips = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            flips += (qGray(a.pixel(x, y)) < 128) != (qGray(b.pixel(x, y)) < 128);
-    return flips;
+bool isGreen(QRgb p) {
+    return qAlpha(p) == 255 && qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 20;
 }
 
-struct IconCase {
-    int size;
-    bool letters; // "quorb" above the discs, or the discs alone
-};
-
-void PrintTo(const IconCase& c, std::ostream* os) {
-    *os << c.size << " px, " << (c.letters ? "letters and discs" : "discs alone");
+// Pixels neither fully covered nor fully see-through.
+int partlyCovered(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) % 255 != 0;
+    return n;
 }
 
-class IconSizeTest : public testing::TestWithParam<IconCase> {};
+QImage fromSvg(int size) {
+    QSvgRenderer svg(QStringLiteral(QUORB_ICON_SVG));
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter p(&drawn);
+    svg.render(&p);
+    p.end();
+    return drawn.convertToFormat(QImage::Format_ARGB32);
+}
 
-TEST_P(IconSizeTest, IsOpaqueGreyWithTheOpeningDiscs) {
-    const IconCase c = GetParam();
-    const QImage icon = programIcon(c.size);
-    ASSERT_EQ(icon.size(), QSize(c.size, c.size));
-    for (int y = 0; y < c.size; ++y) {
-        for (int x = 0; x < c.size; ++x) {
-            const QRgb p = icon.pixel(x, y);
-            ASSERT_TRUE(qAlpha(p) == 255 && qRed(p) == qGreen(p) && qGreen(p) == qBlue(p))
-                << x << "," << y;
-        }
-    }
-    // Disc centres on the 32-unit grid: upper left, upper right, lower left,
-    // lower right; hollow, filled, filled, hollow.
-    const QPointF under[] = {{12.5, 20.5}, {20.5, 20.5}, {12.5, 28.5}, {20.5, 28.5}};
-    const QPointF alone[] = {{8, 8}, {24, 8}, {8, 24}, {24, 24}};
+class IconSizeTest : public testing::TestWithParam<int> {};
+
+TEST_P(IconSizeTest, IsAGreenBoardWithTheOpeningDiscsOnASeeThroughGround) {
+    const int size = GetParam();
+    const QImage icon = programIcon(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
+        EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << corner.x() << "," << corner.y();
+    EXPECT_TRUE(isGreen(at(icon, 0.5, 0.5)));
+    // Upper left, upper right, lower left, lower right: light, dark, dark, light.
+    const double centres[4][2] = {{0.34, 0.34}, {0.66, 0.34}, {0.34, 0.66}, {0.66, 0.66}};
     for (int i = 0; i < 4; ++i) {
-        const int g = greyAt(icon, c.letters ? under[i] : alone[i], c.size);
+        const QRgb p = at(icon, centres[i][0], centres[i][1]);
+        EXPECT_EQ(qAlpha(p), 255) << "disc " << i;
         if (i == 1 || i == 2) {
-            EXPECT_LT(g, 64) << "disc " << i;
+            EXPECT_LT(qGray(p), 80) << "disc " << i;
         } else {
-            EXPECT_GT(g, 192) << "disc " << i;
+            EXPECT_GT(qGray(p), 200) << "disc " << i;
+            EXPECT_LE(std::abs(qRed(p) - qBlue(p)), 8) << "disc " << i << " is not white";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconSizeTest,
-                         testing::Values(IconCase{16, false}, IconCase{22, false},
-                                         IconCase{24, true}, IconCase{32, true}, IconCase{48, true},
-                                         IconCase{64, true}, IconCase{128, true},
-                                         IconCase{256, true}));
+INSTANTIATE_TEST_SUITE_P(ThemeSizes, IconSizeTest, testing::ValuesIn(kIconSizes));
 
-// Scaled down to 32 pixels, a large icon is the 32-pixel drawing but for the
-// odd pixel where a smooth slanted stroke and a pixel staircase part (15 of
-// 1024 at every size; strokes off by half a pixel part at over 80).
-TEST(ProgramIcon, LargeSizesAreThe32PixelDrawingFiner) {
-    const QImage small = programIcon().convertToFormat(QImage::Format_RGB32);
-    for (int size : {48, 64, 128, 256}) {
-        const QImage down = programIcon(size)
-                                .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_RGB32);
-        EXPECT_LE(blackWhiteFlips(small, down), 30) << size;
+// Up to 48 pixels the board's outline falls on whole pixels: across its
+// middle, a pixel is see-through or fully covered, and far fewer are partly
+// covered than when the scalable drawing is merely rendered at that size.
+TEST(ProgramIcon, SmallSizesAreLaidOutOnWholePixels) {
+    for (const int size : kIconSizes) {
+        if (size > kHintedIconUpTo) continue;
+        SCOPED_TRACE(size);
+        const QImage icon = programIcon(size);
+        for (int i = 0; i < size; ++i) {
+            EXPECT_EQ(qAlpha(icon.pixel(size / 2, i)) % 255, 0) << "row " << i;
+            EXPECT_EQ(qAlpha(icon.pixel(i, size / 2)) % 255, 0) << "column " << i;
+        }
+        EXPECT_LT(partlyCovered(icon) * 2, partlyCovered(fromSvg(size)));
     }
 }
 
-TEST(ProgramIcon, ScalableIconIsTheSameDrawing) {
+// The sizes above are the scalable drawing, pixel for pixel.
+TEST(ProgramIcon, LargeSizesAreTheScalableIcon) {
     QSvgRenderer svg(QStringLiteral(QUORB_ICON_SVG));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 32, 32));
-    // Rendered at a theme size, it gives that size's icon pixel for pixel.
-    for (int size : {24, 64, 256}) {
-        QImage drawn(size, size, QImage::Format_RGB32);
-        drawn.fill(Qt::red);
-        QPainter p(&drawn);
-        svg.render(&p);
-        p.end();
-        EXPECT_EQ(drawn, programIcon(size).convertToFormat(QImage::Format_RGB32)) << size;
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, kIconDesign, kIconDesign));
+    for (const int size : kIconSizes) {
+        if (size <= kHintedIconUpTo) continue;
+        EXPECT_EQ(fromSvg(size), programIcon(size)) << size;
     }
 }
 

@@ -118,27 +118,10 @@ TEST(ButtonGlyph, HasASeeThroughFrameAGreyGroundAnd32PixelDisc) {
     }
 }
 
-TEST(ProgramIcon, IsBlackOnWhiteWithTheOpeningDiscs) {
-    const QImage icon = programIcon();
-    ASSERT_EQ(icon.size(), QSize(32, 32));
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const QRgb p = icon.pixel(x, y);
-            EXPECT_TRUE(p == qRgb(0, 0, 0) || p == qRgb(255, 255, 255)) << x << "," << y;
-        }
-    }
-    // Centres of the four discs: hollow, filled, filled, hollow.
-    EXPECT_EQ(icon.pixel(12, 20), qRgb(255, 255, 255));
-    EXPECT_EQ(icon.pixel(20, 20), qRgb(0, 0, 0));
-    EXPECT_EQ(icon.pixel(12, 28), qRgb(0, 0, 0));
-    EXPECT_EQ(icon.pixel(20, 28), qRgb(255, 255, 255));
-}
-
 TEST(ProgramIcon, InstalledPngIsTheIconTheProgramDraws) {
     const QImage png(QUORB_SOURCE_DIR "/data/quorb.png");
     ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
-              programIcon().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), programIcon());
 }
 
 } // namespace

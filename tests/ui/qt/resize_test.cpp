@@ -227,6 +227,20 @@ TEST_F(ResizeTest, TheSizeIsRememberedFromOneRunToTheNext) {
     EXPECT_EQ(shown().pixel(clientOrigin() + middle), kCellGround.rgb());
 }
 
+// Ctrl+Q closes the window the way its close box does, size remembered.
+TEST_F(ResizeTest, CtrlQClosesTheWindowAsItsCloseBoxDoes) {
+    open();
+    const QSize grown = grownBy(1.25);
+    form->resize(grown);
+    settle();
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form->isVisible());
+    std::ostringstream expected;
+    expected << "[Level]\nNumber=4\n[Window]\nWidth=" << grown.width()
+             << "\nHeight=" << grown.height() << "\nMaximized=0\n";
+    EXPECT_EQ(settingsText(), expected.str());
+}
+
 TEST_F(ResizeTest, AFileOfTheVersionBeforeOpensAtTheDefaultSizeAndStaysAsItWas) {
     const QSize defaultSize = open().size();
     form.reset();
@@ -247,6 +261,20 @@ TEST_F(ResizeTest, AStoredSizeIsKeptBetweenTheDefaultAndTheScreen) {
     form.reset();
     writeSettings("[Window]\nWidth=-5\nHeight=900\n");
     EXPECT_EQ(open().size(), defaultSize);
+}
+
+// A size the window cannot take (too small, larger than the screen) is
+// shown as near as it can be, and closing without a resize leaves the file
+// as it was: the user changed nothing. It once wrote the bounded size back.
+TEST_F(ResizeTest, ClosingWithoutAResizeKeepsTheStoredSize) {
+    for (const std::string size : {"Width=1\nHeight=1", "Width=2147483647\nHeight=2147483647"}) {
+        SCOPED_TRACE(size);
+        const std::string text = "[Level]\nNumber=4\n[Window]\n" + size + "\nMaximized=0\n";
+        writeSettings(text);
+        open().close();
+        EXPECT_EQ(settingsText(), text);
+        form.reset();
+    }
 }
 
 TEST_F(ResizeTest, AMaximisedWindowIsRememberedAsSuch) {

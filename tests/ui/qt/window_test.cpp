@@ -8,11 +8,13 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
 #include <set>
 
 #include "fixture.h"
+#include "game/messages.h"
 
 namespace quorb::test {
 namespace {
@@ -380,7 +382,9 @@ TEST_F(WindowTest, FunctionKeysChooseTheLevels) {
 
 TEST_F(WindowTest, FunItemsChooseTheirLevels) {
     TForm1& w = open();
-    const std::pair<QAction*, int> cases[] = {{w.Fun11, 8}, {w.Fun21, 9}, {w.Master1, 5}};
+    const auto action = [&](Control c) { return qobject_cast<QAction*>(w.control(c)); };
+    const std::pair<QAction*, int> cases[] = {
+        {action(Control::Fun11), 8}, {action(Control::Fun21), 9}, {action(Control::Master1), 5}};
     for (const auto& [item, level] : cases) {
         SCOPED_TRACE(level);
         item->trigger();
@@ -405,6 +409,33 @@ TEST_F(WindowTest, NewGameTellsWhenTheSettingsCannotBeWrittenAndPlayGoesOn) {
     pressCell(4, 3);
     EXPECT_EQ(st().board[cellIndex(4, 3)], kPlayer);
     EXPECT_TRUE(w.isVisible());
+}
+
+// A path with a name longer than the screen is wide wraps inside the box,
+// every character of it kept; it once ran off the box and the screen.
+TEST_F(WindowTest, ALongPathInAMessageWrapsInsideTheBox) {
+    TForm1& w = open();
+    const QString path = "/tmp/" + QString(250, 'x') + "/quorb/Quorby.ini";
+    QString text;
+    int overflow = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->text();
+        // Laid out as the label lays it out: how far its widest line, or the
+        // box, reaches past the label or the screen.
+        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+            const QRect room = label->contentsRect();
+            const int widest =
+                label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).width();
+            overflow = std::max(widest - room.width(),
+                                box->width() - box->screen()->availableGeometry().width());
+        }
+        box->accept();
+    });
+    w.showError({messages::MessageId::kUnableToWrite, {path.toStdString()}});
+    EXPECT_EQ(QString(text).remove(QChar(0x200B)), "Unable to write to " + path);
+    EXPECT_LE(overflow, 0) << text.toStdString();
 }
 
 TEST_F(WindowTest, ChoosingAnUnderscoreItemChangesNothing) {

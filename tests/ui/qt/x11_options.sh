@@ -68,13 +68,16 @@ echo "after the press: $light light, $dark dark, cell (4,3) $at43"
 marked 4 3 && fail "the mark stayed on the player's disc after the computer's reply"
 
 # A paste by keys: f5 d6 c3, and the computer answers.
-# xclip serves the one paste, then ends.
-printf 'f5d6c3' | xclip -selection clipboard -i -loops 1 &
+# xclip serves the text until it is stopped: the game asks the owner for the
+# text's size before it fetches the text.
+printf 'f5d6c3' | xclip -quiet -selection clipboard -i >"$work/xclip.log" 2>&1 &
+xclip_pid=$!
 sleep 0.3
 xdotool windowfocus --sync "$window" key ctrl+v
 # Four discs each once the computer has answered.
 await_board "4 4 *" || fail "after Ctrl+V: $light light, $dark dark"
 echo "after Ctrl+V: $light light, $dark dark"
+kill "$xclip_pid" 2>/dev/null || true
 # Back one move by key: the player's c3 carries the mark.
 xdotool windowfocus --sync "$window" key Delete
 sleep 0.7

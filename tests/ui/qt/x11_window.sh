@@ -39,14 +39,6 @@ measure() {
     width=$(awk '/^  Width/ {print $2}' <<<"$geometry")
     height=$(awk '/^  Height/ {print $2}' <<<"$geometry")
 }
-stop_game() {
-    "$x11_close" "$window" || fail "could not ask the window to close"
-    local status=0
-    timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not end"
-    wait "$game" || status=$?
-    game=''
-    [ "$status" -eq 0 ] || fail "the game ended with $status"
-}
 # The window as the screen shows it, without its frame: $work/$1.png.
 shot() {
     import -window root -crop "${width}x${height}+${left}+${top}" +repage "$work/$1.png"

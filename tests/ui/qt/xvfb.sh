@@ -56,6 +56,13 @@ expect_clean_exit() {
     [ "$status" -eq 0 ] || fail "exit code $status after $1"
 }
 
+# stop_game closes the game's window (`window`) as a close box does, with
+# `x11_close`, and expects the game to end cleanly.
+stop_game() {
+    "$x11_close" "$window" || fail "could not ask the window to close"
+    expect_clean_exit "the window was closed"
+}
+
 # The board on the screen, its client area at client_x, client_y (set by the
 # caller) and the shot in $work: sample X Y is the screen pixel of cell
 # (X, Y) at its point (30, 30), white on a light disc, grey on a dark one,
