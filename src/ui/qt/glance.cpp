@@ -76,6 +76,10 @@ void Glance::apply() {
         status->setObjectName("status");
         status->setWordWrap(true);
         status->setTextFormat(Qt::PlainText);
+        // Room for two lines from the start: a longer sentence, another
+        // language or a wider face then wraps inside the line, and the
+        // window does not change height with every turn.
+        status->setMinimumHeight(2 * status->fontMetrics().lineSpacing());
         sides = new QLabel(&form);
         sides->setObjectName("sides");
         form.statusBar()->setSizeGripEnabled(false);
@@ -200,6 +204,11 @@ void Glance::updateStatus() {
     if (status->text() != text) status->setText(text);
     const QString who = form.narrator()->sidesNow();
     if (sides->text() != who) sides->setText(who);
+    // A sentence that needs more lines than the line has (a wide face, a
+    // long language) makes it taller, once, rather than being cut off.
+    if (const int needed = status->heightForWidth(status->width());
+        needed > status->minimumHeight())
+        keepClientSize([&] { status->setMinimumHeight(needed); });
 }
 
 void Glance::updateList() {
