@@ -360,10 +360,10 @@ class Session {
 
 } // namespace
 
-int rungtp(std::istream& in, std::ostream& out, const ProtocolOptions& options) {
+int rungtp(std::istream& in, std::ostream& out, std::ostream& err, const ProtocolOptions& options) {
     Session session(out, options);
     return runlines(
-        in, out, [&](const std::string& line) { return session.handle(line); },
+        in, out, err, [&](const std::string& line) { return session.handle(line); },
         [&] { session.reply(false, "", "line too long"); });
 }
 

@@ -17,6 +17,6 @@ struct ProtocolOptions {
 // Answers the commands on `in` in order, each flushed, until `quit` or the
 // end of the input. Returns the exit status: 0, or 1 when `out` could not
 // be written.
-int rungtp(std::istream& in, std::ostream& out, const ProtocolOptions& options);
+int rungtp(std::istream& in, std::ostream& out, std::ostream& err, const ProtocolOptions& options);
 
 } // namespace quorb::tools

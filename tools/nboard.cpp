@@ -156,10 +156,11 @@ class Session {
 
 } // namespace
 
-int runnboard(std::istream& in, std::ostream& out, const ProtocolOptions& options) {
+int runnboard(std::istream& in, std::ostream& out, std::ostream& err,
+              const ProtocolOptions& options) {
     Session session(out, options);
     return runlines(
-        in, out, [&](const std::string& line) { return session.handle(line); },
+        in, out, err, [&](const std::string& line) { return session.handle(line); },
         [&] { session.say("status line too long"); });
 }
 

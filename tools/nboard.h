@@ -11,7 +11,8 @@ namespace quorb::tools {
 // Answers the commands on `in` in order, each flushed, until `quit` or the
 // end of the input. Returns the exit status: 0, or 1 when `out` could not
 // be written.
-int runnboard(std::istream& in, std::ostream& out, const ProtocolOptions& options);
+int runnboard(std::istream& in, std::ostream& out, std::ostream& err,
+              const ProtocolOptions& options);
 
 // The level `set depth` chooses when no --level was given: the deeper, the
 // stronger, from Fun1 at depth 1 to Grand Master from depth 6 on.

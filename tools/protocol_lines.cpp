@@ -1,5 +1,6 @@
 #include "tools/protocol_lines.h"
 
+#include "engine/position_reader.h"
 #include "game/notation.h"
 
 namespace quorb::tools {
@@ -10,7 +11,14 @@ LineRead LineReader::next(std::string& line) {
     if (buf == nullptr) return LineRead::end;
     bool any = false;
     for (;;) {
-        const int c = buf->sbumpc();
+        int c;
+        // libstdc++'s file buffer throws when read() fails.
+        try {
+            c = buf->sbumpc();
+        } catch (const std::exception& e) {
+            failure = readfailure(e);
+            return LineRead::failed;
+        }
         if (c == std::char_traits<char>::eof()) {
             in.setstate(std::ios::eofbit);
             if (!any || skipping) return LineRead::end;

@@ -14,7 +14,7 @@ namespace quorb::tools {
 // A line longer than this is refused, whatever follows in it.
 inline constexpr std::size_t kLongestProtocolLine = 64 * 1024;
 
-enum class LineRead { line, toolong, end };
+enum class LineRead { line, toolong, end, failed };
 
 // The lines of the input one at a time, without their end (LF, with a CR
 // before it dropped). A line too long is refused as soon as it is, and the
@@ -22,8 +22,11 @@ enum class LineRead { line, toolong, end };
 class LineReader {
   public:
     explicit LineReader(std::istream& in) : in(in) {}
-    // `end` at the end of the input with nothing read.
+    // `end` at the end of the input with nothing read; `failed` when the
+    // input cannot be read (a folder, a closed descriptor), with `failure`
+    // saying why.
     LineRead next(std::string& line);
+    std::string failure;
 
   private:
     std::istream& in;
@@ -31,14 +34,20 @@ class LineReader {
 };
 
 // A session's loop: each line to `handle`, which says whether to go on; a
-// line too long to `toolong`. Returns the exit status: 1 when `out` failed.
+// line too long to `toolong`. Returns the exit status: 1 when `out` failed,
+// 2 when `in` could not be read (said on `err`).
 template <typename Handle, typename TooLong>
-int runlines(std::istream& in, std::ostream& out, Handle handle, TooLong toolong) {
+int runlines(std::istream& in, std::ostream& out, std::ostream& err, Handle handle,
+             TooLong toolong) {
     LineReader reader(in);
     std::string line;
     for (;;) {
         const LineRead r = reader.next(line);
         if (r == LineRead::end) break;
+        if (r == LineRead::failed) {
+            err << "quorb-engine: cannot read standard input: " << reader.failure << '\n';
+            return 2;
+        }
         if (r == LineRead::toolong)
             toolong();
         else if (!handle(line))

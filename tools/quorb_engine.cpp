@@ -441,8 +441,9 @@ int run(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         protocol.cap = cap;
         protocol.threads = threads;
-        const int status = command == "gtp" ? rungtp(std::cin, std::cout, protocol)
-                                            : runnboard(std::cin, std::cout, protocol);
+        const int status = command == "gtp" ? rungtp(std::cin, std::cout, std::cerr, protocol)
+                                            : runnboard(std::cin, std::cout, std::cerr, protocol);
+        if (status == 2) return kBadInput;
         // Said as for any other command.
         if (status != 0) outputwritten();
         return status == 0 ? 0 : kWriteFailed;

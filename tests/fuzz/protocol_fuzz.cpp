@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Bytes bytes(data, size);
         std::istream in(&bytes);
         std::ostringstream out;
-        require(rungtp(in, out, options) == 0);
+        require(rungtp(in, out, out, options) == 0);
         const std::string text = out.str();
         std::size_t answers = 0, start = 0;
         for (std::size_t end; (end = text.find("\n\n", start)) != std::string::npos;
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Bytes bytes(data, size);
         std::istream in(&bytes);
         std::ostringstream out;
-        require(runnboard(in, out, options) == 0);
+        require(runnboard(in, out, out, options) == 0);
         std::istringstream said(out.str());
         for (std::string line; std::getline(said, line);) {
             require(startswith(line, "status") || startswith(line, "set myname ") ||

@@ -73,8 +73,9 @@ done
 
 # --- Standard input that cannot be read ------------------------------------
 # A folder, and no standard input at all: the read error is named, exit 2,
-# no crash (a failing read once threw out of `move` and dumped core).
-for command in move transcript; do
+# no crash (a failing read once threw out of `move`, `gtp` and `nboard` and
+# dumped core).
+for command in move transcript gtp nboard; do
     for how in folder closed; do
         status=0
         if [ "$how" = folder ]; then
