@@ -606,5 +606,110 @@
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Schwarz gewinnt %1 zu %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Weiß gewinnt %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Unentschieden, %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Gegen den Computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Zwei Spieler</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Computer gegen Computer...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>ein weißer Stein</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>ein schwarzer Stein</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Schwarz:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Weiß:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Zwei Spieler an einem Brett.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Der Computer spielt beide Seiten: Schwarz auf %1, Weiß auf %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Schwarz hat auf %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Weiß hat auf %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Schwarz hat auf %1 gesetzt und %2 umgedreht.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Weiß hat auf %1 gesetzt und %2 umgedreht.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Schwarz hat gepasst.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Weiß hat gepasst.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Schwarz hat keinen möglichen Zug: Drücke %1, um zu passen.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Weiß hat keinen möglichen Zug: Drücke %1, um zu passen.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Schwarz ist am Zug.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Weiß ist am Zug.</translation>
+    </message>
 </context>
 </TS>

@@ -606,5 +606,110 @@
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Ganan las negras %1 a %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Ganan las blancas %1 a %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Empate, %1 a %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contra el ordenador</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dos jugadores</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Ordenador contra ordenador...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>una ficha blanca</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>una ficha negra</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Negras:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Blancas:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Dos jugadores ante un mismo tablero.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>El ordenador juega con los dos bandos: negras en %1, blancas en %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negras</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancas</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Las negras han jugado en %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Las blancas han jugado en %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Las negras han jugado en %1 y han volteado %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Las blancas han jugado en %1 y han volteado %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Las negras han pasado.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Las blancas han pasado.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Las negras no tienen ninguna jugada posible: pulsa %1 para pasar.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Las blancas no tienen ninguna jugada posible: pulsa %1 para pasar.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Juegan las negras.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Juegan las blancas.</translation>
+    </message>
 </context>
 </TS>

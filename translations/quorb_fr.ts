@@ -606,5 +606,110 @@
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Les noirs gagnent %1 à %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Les blancs gagnent %1 à %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Match nul, %1 à %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Deux joueurs</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Ordinateur contre ordinateur...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>un pion blanc</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>un pion noir</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Noirs&#x202f;:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Blancs&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Deux joueurs devant le même plateau.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>L’ordinateur joue les deux camps&#x202f;: les noirs au niveau %1, les blancs au niveau %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noirs</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blancs</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Les noirs ont joué %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Les blancs ont joué %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Les noirs ont joué %1 et retourné %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Les blancs ont joué %1 et retourné %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Les noirs ont passé.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Les blancs ont passé.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Les noirs n’ont aucun coup possible&#x202f;: appuyez sur %1 pour passer.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Les blancs n’ont aucun coup possible&#x202f;: appuyez sur %1 pour passer.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Aux noirs de jouer.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Aux blancs de jouer.</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@ class GameProgress : public Progress {
 } // namespace
 
 void Computer::computermove() {
+    computermove(*impl->search);
+}
+
+void Computer::computermove(Searcher& search) {
     GameState& s = g.st;
     // Every record entry the turn could write must exist.
     if (s.movenum < 0 || s.movenum > kLastEntry) return;
@@ -85,8 +89,8 @@ void Computer::computermove() {
     if (!over) {
         prepareturn(s);
         GameProgress bar(g);
-        impl->value = impl->search->searchroot(s, &bar);
-        impl->nodes = impl->search->nodecount();
+        impl->value = search.searchroot(s, &bar);
+        impl->nodes = search.nodecount();
         g.showprogress(0);
 
         if (s.movecell == 0) {

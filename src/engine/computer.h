@@ -33,6 +33,9 @@ class Computer {
 
     // Ends the game, passes, or searches and plays the computer's move.
     void computermove();
+    // The same turn, with its move chosen by `search` this once: another
+    // level's computer, or a person choosing the cell.
+    void computermove(Searcher& search);
 
     // For tools: every later search that would pass `cap` nodes throws
     // NodeLimitReached out of computermove, leaving the game half-way through

@@ -38,6 +38,7 @@ enum class Mark {
     none,
     toggle, // checkable; the handler alone sets the mark
     level,  // one of the level group: checking one clears the others
+    mode,   // who plays: checkable, and the window clears the others' marks
 };
 
 // A level's row (game/levels.h) as a row of this table: a radio item of the
@@ -84,6 +85,10 @@ enum class Mark {
     X(Coordinates1, Place::gameMenu, Mark::toggle)                                                 \
     X(Statusline1, Place::gameMenu, Mark::toggle)                                                  \
     X(Movelist1, Place::gameMenu, Mark::toggle)                                                    \
+    X(N4, Place::gameMenu, Mark::none)                                                             \
+    X(Versus1, Place::gameMenu, Mark::mode)                                                        \
+    X(Twoplayers1, Place::gameMenu, Mark::mode)                                                    \
+    X(Demo1, Place::gameMenu, Mark::mode)                                                          \
     QUORB_LEVELS(QUORB_LEVEL_CONTROL, X)                                                           \
     X(About1, Place::menuBar, Mark::none)
 // clang-format on

@@ -1,6 +1,8 @@
 #include "game/game.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "game/rules.h"
 
@@ -21,6 +23,19 @@ Result resultof(const GameState& s) {
     return s.hdiscs > s.pdiscs   ? Result::quorbWins
            : s.pdiscs > s.hdiscs ? Result::youWin
                                  : Result::draw;
+}
+
+messages::Message colourresultof(const GameState& s) {
+    using messages::MessageId;
+    // Picture 2 is the dark disc.
+    const int dark = s.hcolor == 2 ? s.hdiscs : s.pdiscs;
+    const int light = s.hcolor == 2 ? s.pdiscs : s.hdiscs;
+    const auto counts = [](int a, int b) {
+        return std::vector<messages::MessageArg>{std::to_string(a), std::to_string(b)};
+    };
+    if (dark > light) return {MessageId::kBlackWins, counts(dark, light)};
+    if (light > dark) return {MessageId::kWhiteWins, counts(light, dark)};
+    return {MessageId::kDrawn, counts(dark, light)};
 }
 
 void Game::noteturn(const Turn& t) {

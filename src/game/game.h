@@ -62,6 +62,9 @@ Turn scannedturn(const GameState& s, int side);
 
 // Who won, from the counts.
 Result resultof(const GameState& s);
+// The same with the sides named by their colours and the counts, the
+// winner's first: "Black wins 36 to 28".
+messages::Message colourresultof(const GameState& s);
 
 class Game {
   public:

@@ -75,7 +75,13 @@ namespace quorb::messages {
       QUORB_TR("Quorb", "Unable to write to %1"))                                                  \
     X(kStandardInput, /*: Stands for a file's path in the messages when the game is read from a    \
                           pipe ("quorb -"): "Cannot read standard input: ...". */                  \
-      QUORB_TR("Quorb", "standard input"))
+      QUORB_TR("Quorb", "standard input"))                                                         \
+    X(kBlackWins, /*: The result line of a game without you or without the computer: */            \
+      /*: the winner's discs, then the other side's. */                                            \
+      QUORB_TR("Quorb", "Black wins %1 to %2"))                                                    \
+    X(kWhiteWins, QUORB_TR("Quorb", "White wins %1 to %2"))                                        \
+    X(kDrawn, /*: The result line of a drawn game without you or without the computer. */         \
+      QUORB_TR("Quorb", "Draw, %1 to %2"))
 // clang-format on
 
 enum class MessageId { QUORB_MESSAGES(QUORB_ROW_ID) };

@@ -24,21 +24,23 @@ void rebuildlegalmap(GameState& s) {
     }
 }
 
-bool canmove(const GameState& s, int side) {
+bool legalat(const GameState& s, int side, int cell) {
     const int opp = kComputer + kPlayer - side;
     const auto& b = s.board;
-    for (int x = 1; x <= 8; ++x) {
-        for (int y = 1; y <= 8; ++y) {
-            const int cell = cellIndex(x, y);
-            if (b[cell] != kEmpty) continue;
-            for (int d : kDirections) {
-                int k = cell + d;
-                if (b[k] != opp) continue;
-                while (b[k] == opp) k += d;
-                if (b[k] == side) return true;
-            }
-        }
+    if (b[cell] != kEmpty) return false;
+    for (int d : kDirections) {
+        int k = cell + d;
+        if (b[k] != opp) continue;
+        while (b[k] == opp) k += d;
+        if (b[k] == side) return true;
     }
+    return false;
+}
+
+bool canmove(const GameState& s, int side) {
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y)
+            if (legalat(s, side, cellIndex(x, y))) return true;
     return false;
 }
 

@@ -54,6 +54,8 @@ constexpr bool gameended(const GameState& s) {
     return s.hdiscs + s.pdiscs == 64 || s.hdiscs == 0 || s.pdiscs == 0;
 }
 
+// Whether `side` may move on playing cell `cell`; reads the board only.
+bool legalat(const GameState& s, int side, int cell);
 // Whether `side` has a legal move; reads the board only, writes nothing.
 bool canmove(const GameState& s, int side);
 

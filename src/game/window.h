@@ -21,6 +21,8 @@ class Window {
     virtual void showCount(Control label, int discs) = 0;
     // The result line (lblover).
     virtual void showResult(Result result) = 0;
+    // The result line with a message of its own: the sides named by colour.
+    virtual void showResultText(const messages::Message& /*result*/) {}
     virtual void setVisible(Control c, bool visible) = 0;
     virtual void setEnabled(Control c, bool enabled) = 0;
     // Checking an item of the level group unchecks the other five.
@@ -30,6 +32,9 @@ class Window {
     virtual void setProgress(int position) = 0;
     // Shows the About box modally; returns when it is closed.
     virtual void showAbout() = 0;
+    // Asks for the levels (4..9) the computer plays the dark and the light
+    // discs at in a demo, offering those given; false when the user declines.
+    virtual bool askDemoLevels(int& /*dark*/, int& /*light*/) { return true; }
     // Shows a message in the platform's standard error box.
     virtual void showError(const messages::Message& message) = 0;
     // The desktop's clipboard, as text; a window without one keeps nothing.

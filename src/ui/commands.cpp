@@ -133,6 +133,15 @@ namespace {
     X(Movelist1, .caption = QUORB_TR("Quorb", "Move list"),                                        \
       .handler = &Quorb::optionClick<Control::Movelist1>, .option = "MoveList")                    \
                                                                                                    \
+    /* Who plays the two sides, remembered beside the options. */                                  \
+    X(N4, .caption = "______________")                                                             \
+    X(Versus1, .caption = QUORB_TR("Quorb", "Against the computer"),                               \
+      .handler = &Quorb::Versus1Click)                                                             \
+    X(Twoplayers1, .caption = QUORB_TR("Quorb", "Two players"), .handler = &Quorb::Twoplayers1Click) \
+    X(Demo1,                                                                                       \
+      .caption = /*: Both sides played by the computer, as a demonstration. */                     \
+      QUORB_TR("Quorb", "Computer against computer..."), .handler = &Quorb::Demo1Click)            \
+                                                                                                   \
     QUORB_LEVELS(QUORB_LEVEL_COMMAND, X)                                                           \
                                                                                                    \
     X(About1, .caption = QUORB_TR("Quorb", "About"),                                               \

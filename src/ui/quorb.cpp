@@ -64,9 +64,6 @@ std::optional<messages::Message> readgamefile(const std::string& path, std::stri
 
 } // namespace
 
-Quorb::Quorb(Window& window, SettingsStore& settings)
-    : game(window), computer(game), store(settings) {}
-
 bool Quorb::writesettings() {
     if (store.writeLevel(st().level)) return true;
     game.win.showError({messages::MessageId::kUnableToWrite, {store.path()}});
@@ -94,11 +91,14 @@ bool Quorb::construct() {
     }
 
     readoptions();
+    readmode();
 
     resetstate(s, false);
     game.drawboard();
     game.showcounts();
     game.drawlegal();
+    // A demo left running goes on in the next run.
+    if (playmode == Mode::demo) startdemo();
     return true;
 }
 
@@ -139,13 +139,24 @@ void Quorb::leavesetup() {
 }
 
 void Quorb::passmove() {
+    // In the demo the computer passes for you; a key that stops it is no pass.
+    if (playmode == Mode::demo && !demoon) return;
     if (!playerpasses(st())) return;
     game.noteturn({.side = kPlayer});
+    if (playmode == Mode::twoplayers) {
+        // The pass is made: side 1 is to move, by a press of its own.
+        st().ppass = 0;
+        game.showpass(false);
+    }
     computerturn();
 }
 
 void Quorb::computerturn() {
-    computer.computermove();
+    if (playmode == Mode::twoplayers)
+        secondup();
+    else
+        computer.computermove();
+    colourresult();
 }
 
 Quorb::TurnNote Quorb::lastturn() const {
@@ -154,7 +165,9 @@ Quorb::TurnNote Quorb::lastturn() const {
 }
 
 void Quorb::chmove() {
-    if (switchcolors(game)) computerturn();
+    if (!switchcolors(game)) return;
+    secondfirst = playmode == Mode::twoplayers;
+    computerturn();
 }
 
 void Quorb::newgame() {
@@ -171,20 +184,33 @@ void Quorb::newgame() {
     game.drawboard();
     game.showcounts();
     game.drawlegal();
+    secondfirst = false;
+    if (playmode == Mode::demo) startdemo();
 }
 
 void Quorb::forward() {
     game.forward();
+    afterstep();
 }
 
 void Quorb::takeback() {
     game.takeback();
+    afterstep();
 }
 void Quorb::startpositionClick() {
     game.startpositionClick();
+    afterstep();
 }
 void Quorb::endpositionClick() {
     game.endpositionClick();
+    afterstep();
+}
+
+void Quorb::afterstep() {
+    if (playmode != Mode::twoplayers) return;
+    // Side 1's moves are marked for its person as the player's are.
+    if (sideup() == kComputer) marksecond();
+    colourresult();
 }
 void Quorb::about() {
     game.win.showAbout();
@@ -199,6 +225,12 @@ void Quorb::showmoves() {
     if (s.showlegal == 0) {
         s.showlegal = 1;
         game.win.setChecked(Control::Showmoves1, true);
+        if (playmode == Mode::twoplayers && sideup() == kComputer) {
+            // The moves of the person who is to move, not the other's.
+            rebuildlegalmap(s);
+            marksecond();
+            return;
+        }
         game.drawlegal();
     } else {
         s.showlegal = 0;
@@ -220,6 +252,17 @@ void Quorb::Bupdate() {
     game.Bupdate();
 }
 void Quorb::hinton() {
+    GameState& s = st();
+    if (playmode == Mode::twoplayers) {
+        // The computer's move for whoever is to move, where the designed
+        // hint would be shown.
+        const int up = sideup();
+        if (up == 0 || s.movenum < 2 || s.hintoff != 0) return;
+        const int cell = suggestion(up);
+        if (cell == 0) return;
+        s.hintx = cell / 10;
+        s.hinty = cell % 10;
+    }
     game.hinton();
 }
 
@@ -231,8 +274,28 @@ void Quorb::mouseclick(int X, int Y) {
         setuppress();
         return;
     }
+    // The demo plays both sides.
+    if (playmode == Mode::demo) return;
+    if (playmode == Mode::twoplayers && sideup() == kComputer) {
+        secondpress();
+        return;
+    }
     game.playermove();
-    if (s.pmoved == 1) computerturn();
+    if (s.pmoved != 1) return;
+    secondfirst = false;
+    computerturn();
+}
+
+void Quorb::secondpress() {
+    GameState& s = st();
+    if (!isPlayingCell(s.clickx, s.clicky) || s.board[cellIndex(s.clickx, s.clicky)] != kEmpty)
+        return;
+    s.scancell = cellIndex(s.clickx, s.clicky);
+    hscan(s);
+    // An illegal press is ignored, as the player's is.
+    if (s.flipnext == 1) return;
+    secondturn(s.scancell);
+    colourresult();
 }
 
 void Quorb::setuppress() {
@@ -346,6 +409,7 @@ bool Quorb::pastegame(const std::string& text) {
     }
     // A new game in all but the settings file, and you keep your colour.
     const int hcolor = s.hcolor;
+    secondfirst = false;
     leavesetup();
     game.sethint(false);
     game.setcolorcommands(false);

@@ -27,6 +27,10 @@ class RecordingWindow : public Window {
     std::vector<std::string> errors;
     std::string clipboard;
     int closes = 0;
+    // What the demo's question answers: the dark and the light levels (0
+    // keeps the one offered), or declined.
+    std::array<int, 2> demoLevels{};
+    bool declineDemo = false;
 
     RecordingWindow() {
         visible.fill(true);
@@ -44,17 +48,26 @@ class RecordingWindow : public Window {
     }
     void showCount(Control c, int discs) override { setText(c, std::to_string(discs)); }
     void showResult(Result r) override { setText(Control::lblover, resulttext(r)); }
+    void showResultText(const messages::Message& m) override {
+        setText(Control::lblover, messages::english(m));
+    }
     void setVisible(Control c, bool v) override { visible[idx(c)] = v; }
     void setEnabled(Control c, bool e) override { enabled[idx(c)] = e; }
     void setChecked(Control c, bool on) override {
-        if (on && markOf(c) == Mark::level)
+        // The level items and the mode items are each a group of one mark.
+        if (on && (markOf(c) == Mark::level || markOf(c) == Mark::mode))
             for (int i = 0; i < idx(Control::Count); ++i)
-                if (markOf(static_cast<Control>(i)) == Mark::level) checked[i] = false;
+                if (markOf(static_cast<Control>(i)) == markOf(c)) checked[i] = false;
         checked[idx(c)] = on;
     }
     bool isChecked(Control c) const override { return checked[idx(c)]; }
     void setProgress(int p) override { progress.push_back(p); }
     void showAbout() override { ++aboutShown; }
+    bool askDemoLevels(int& dark, int& light) override {
+        if (demoLevels[0] != 0) dark = demoLevels[0];
+        if (demoLevels[1] != 0) light = demoLevels[1];
+        return !declineDemo;
+    }
     void showError(const messages::Message& m) override { errors.push_back(messages::english(m)); }
     std::string clipboardText(std::size_t) override { return clipboard; }
     void setClipboardText(const std::string& t) override { clipboard = t; }

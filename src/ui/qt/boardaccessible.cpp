@@ -16,13 +16,19 @@ namespace quorb {
 
 // ---- Texts -----------------------------------------------------------------
 
-QString cellDescription(const Game& game, int x, int y) {
+namespace {
+
+// The cell's disc, by owner and colour or by colour alone, and its marks.
+QString describeCell(const Game& game, int x, int y, bool bycolour, bool legal) {
     const GameState& s = game.st;
     const int v = s.board[cellIndex(x, y)];
     QString text;
     if (v == kComputer || v == kPlayer) {
         const bool light = (v == kComputer ? s.hcolor : s.pcolor) == 1;
-        if (v == kPlayer) {
+        if (bycolour) {
+            text = light ? QCoreApplication::translate("Quorb", "a light disc")
+                         : QCoreApplication::translate("Quorb", "a dark disc");
+        } else if (v == kPlayer) {
             text = light ? QCoreApplication::translate("Quorb", "your light disc")
                          : QCoreApplication::translate("Quorb", "your dark disc");
         } else {
@@ -33,9 +39,19 @@ QString cellDescription(const Game& game, int x, int y) {
         text = QCoreApplication::translate("Quorb", "empty");
     }
     QStringList parts{text};
-    if (game.legalshown(x, y)) parts << QCoreApplication::translate("Quorb", "legal move");
+    if (legal) parts << QCoreApplication::translate("Quorb", "legal move");
     if (game.hintshown(x, y)) parts << QCoreApplication::translate("Quorb", "hint");
     return joinedList(parts);
+}
+
+} // namespace
+
+QString cellDescription(const Game& game, int x, int y) {
+    return describeCell(game, x, y, false, game.legalshown(x, y));
+}
+
+QString cellDescription(const Quorb& q, int x, int y) {
+    return describeCell(q.game, x, y, q.mode() != Mode::computer, q.legalshown(x, y));
 }
 
 namespace {
@@ -91,8 +107,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleActionInte
     QString text(QAccessible::Text t) const override {
         if (!board) return {};
         if (t == QAccessible::Name) return QString::fromStdString(cellname(cellIndex(x, y)));
-        if (t == QAccessible::Description)
-            return cellDescription(board->form().controller().game, x, y);
+        if (t == QAccessible::Description) return cellDescription(board->form().controller(), x, y);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}

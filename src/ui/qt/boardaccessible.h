@@ -28,6 +28,10 @@ constexpr int boardChildIndex(int x, int y) {
 // The cell in words: empty or whose disc in which colour, and the board's
 // marks on it.
 QString cellDescription(const Game& game, int x, int y);
+// The same as the mode plays: the disc by its colour alone where nobody is
+// "you" or "the computer" (two players, the demo), and side 1's legal moves
+// where its person is to move.
+QString cellDescription(const Quorb& q, int x, int y);
 // The computer's latest turn in words, followed by the result when the game
 // is over (`result` is the result line without its padding, "" while play
 // goes on).

@@ -157,7 +157,7 @@ void BoardCursor::announceChanges() {
     Quorb& q = owner.controller();
     for (int x = 1; x <= 8; ++x) {
         for (int y = 1; y <= 8; ++y) {
-            QString now = cellDescription(q.game, x, y);
+            QString now = cellDescription(q, x, y);
             QString& before = told[boardChildIndex(x, y)];
             if (now == before) continue;
             before = std::move(now);

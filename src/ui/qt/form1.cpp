@@ -4,7 +4,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -28,6 +32,7 @@
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/boardcursor.h"
 #include "ui/qt/clipboardsize.h"
+#include "ui/qt/demo.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/glance.h"
 #include "ui/qt/look.h"
@@ -199,11 +204,13 @@ TForm1::TForm1(std::unique_ptr<SettingsStore> levelStore)
     new BoardCursor(*this);
     narrator_ = new Narrator(*this);
     glance_ = new Glance(*this);
+    demo_ = new DemoPlayer(*this);
     completeMenuKeys(*this);
     // Everything on the client area, as built, is the picture at scale 1.
     layout.capture(*clientArea);
     fitPicture();
     constructed_ = quorb->construct();
+    demo_->sync();
     describeControls(*this);
     // Until the first activation, watch for the first input: if that comes
     // first (no window manager gave the focus at start-up), the activation
@@ -248,12 +255,47 @@ void TForm1::run(void (Quorb::*handler)()) {
     (quorb.get()->*handler)();
     if (narrator_) narrator_->commandRan(handler, before);
     if (glance_) glance_->afterAction();
+    if (demo_) demo_->sync();
 }
 
 void TForm1::press(int x, int y) {
     if (glance_) glance_->beforeAction();
     quorb->mouseclick(x, y);
     if (glance_) glance_->afterAction();
+}
+
+void TForm1::playdemo() {
+    run(&Quorb::demostep);
+}
+
+bool TForm1::askDemoLevels(int& dark, int& light) {
+    QDialog box(this);
+    box.setObjectName("Demolevels");
+    box.setWindowTitle(translated(commandOf(Control::Demo1).caption).remove("...").remove('&'));
+    auto* form = new QFormLayout(&box);
+    const auto chooser = [&box](int level) {
+        auto* choice = new QComboBox(&box);
+        for (const Command& c : commands()) {
+            if (c.mark != Mark::level) continue;
+            choice->addItem(translated(c.caption).trimmed(), c.level);
+            if (c.level == level) choice->setCurrentIndex(choice->count() - 1);
+        }
+        return choice;
+    };
+    QComboBox* darkChoice = chooser(dark);
+    QComboBox* lightChoice = chooser(light);
+    darkChoice->setObjectName("darklevel");
+    lightChoice->setObjectName("lightlevel");
+    form->addRow(QCoreApplication::translate("Quorb", "&Black:"), darkChoice);
+    form->addRow(QCoreApplication::translate("Quorb", "&White:"), lightChoice);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+    form->addRow(buttons);
+    if (box.exec() != QDialog::Accepted) return false;
+    dark = darkChoice->currentData().toInt();
+    light = lightChoice->currentData().toInt();
+    return true;
 }
 
 QKeySequence TForm1::passKey() const {
@@ -327,7 +369,7 @@ QAction* TForm1::action(const Command& command) {
     auto* a = new QAction(translated(command.caption), this);
     if (command.control != Control::Count) a->setObjectName(controlName(command.control));
     a->setShortcut(QKeySequence(command.key, QKeySequence::PortableText));
-    if (command.mark == Mark::toggle) {
+    if (command.mark == Mark::toggle || command.mark == Mark::mode) {
         a->setCheckable(true);
         // The handler alone decides the check mark: undo Qt's own toggle
         // first, so the handler sees the mark as it was.
@@ -629,7 +671,13 @@ void TForm1::showCount(Control label, int discs) {
 
 void TForm1::showResult(Result r) {
     result = r;
+    resultMessage.reset();
     showText(Control::lblover, resultLine(r));
+}
+
+void TForm1::showResultText(const messages::Message& m) {
+    resultMessage = m;
+    showText(Control::lblover, formatted(m));
 }
 
 QString TForm1::countText(Control label) const {
@@ -639,6 +687,7 @@ QString TForm1::countText(Control label) const {
 }
 
 QString TForm1::resultText() const {
+    if (resultMessage) return formatted(*resultMessage);
     return result ? resultLine(*result).trimmed() : QString();
 }
 
@@ -656,6 +705,13 @@ void TForm1::setChecked(Control c, bool checked) {
     // Handlers listen to triggered(), which this does not emit; the level
     // group needs toggled() to clear the other five marks.
     if (auto* a = qobject_cast<QAction*>(control(c))) a->setChecked(checked);
+    // Who plays: one mark of the three, without the look of a radio group.
+    if (checked && markOf(c) == Mark::mode) {
+        for (const Command& row : commands()) {
+            auto* a = qobject_cast<QAction*>(control(row.control));
+            if (row.mark == Mark::mode && row.control != c && a) a->setChecked(false);
+        }
+    }
     if (glance_ && commandOf(c).option) glance_->apply();
 }
 

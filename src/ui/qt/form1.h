@@ -29,6 +29,7 @@ namespace quorb {
 class TForm1;
 class Narrator;
 class Glance;
+class DemoPlayer;
 
 // The client area below the menu bar: the canvas the board is painted on and
 // the parent of every control. The controller's pixels are those of the
@@ -93,6 +94,8 @@ class TForm1 : public QMainWindow, public Window {
     // A press on the board's client pixel (x, y), by mouse, key or screen
     // reader, with what the options do around it.
     void press(int x, int y);
+    // One turn of the demo, as a handler.
+    void playdemo();
     // The key that plays PASS from anywhere in the window.
     QKeySequence passKey() const;
     // Device pixels per client pixel the board is drawn for: the screen's
@@ -121,6 +124,8 @@ class TForm1 : public QMainWindow, public Window {
     void drawImage(int index, int x, int y) override;
     void showCount(Control label, int discs) override;
     void showResult(Result result) override;
+    void showResultText(const messages::Message& result) override;
+    bool askDemoLevels(int& dark, int& light) override;
     void setVisible(Control c, bool visible) override;
     void setEnabled(Control c, bool enabled) override;
     void setChecked(Control c, bool checked) override;
@@ -230,10 +235,13 @@ class TForm1 : public QMainWindow, public Window {
     ClientArea* clientArea = nullptr;
     Narrator* narrator_ = nullptr;
     Glance* glance_ = nullptr;
+    DemoPlayer* demo_ = nullptr;
     QActionGroup* levels = nullptr;
     std::array<QObject*, static_cast<int>(Control::Count)> controls{};
     std::array<std::optional<int>, static_cast<int>(Control::Count)> counts{};
     std::optional<Result> result;
+    // The result line with the sides named by colour, when it shows one.
+    std::optional<messages::Message> resultMessage;
     // What the window shows of the board, kept so a draw reaches the
     // screen at once and a repaint can copy it back; in device pixels, at
     // `ratio` device pixels per client pixel, as are the pieces.

@@ -219,7 +219,13 @@ void Glance::updateList() {
         int m;
     };
     std::vector<Entry> entries;
-    const auto who = [](int side) {
+    const bool bycolour = form.controller().mode() != Mode::computer;
+    const auto who = [&game, bycolour](int side) {
+        // Nobody is "you" or "the computer" with two players or in the demo.
+        if (bycolour)
+            return (side == kComputer ? game.st.hcolor : game.st.pcolor) == 2
+                       ? QCoreApplication::translate("Quorb", "black")
+                       : QCoreApplication::translate("Quorb", "white");
         return side == kPlayer ? QCoreApplication::translate("Quorb", "you")
                                : QCoreApplication::translate("Quorb", "computer");
     };

@@ -141,7 +141,8 @@ class DividerStyle : public QProxyStyle {
 void completeMenuKeys(TForm1& form) {
     qApp->installEventFilter(new MenuBarKeys(form.MainMenu1));
     bool dividers = false;
-    for (QAction* divider : {form.N1, form.N2, qobject_cast<QAction*>(form.control(Control::N3))}) {
+    for (QAction* divider : {form.N1, form.N2, qobject_cast<QAction*>(form.control(Control::N3)),
+                             qobject_cast<QAction*>(form.control(Control::N4))}) {
         if (!divider) continue;
         divider->setSeparator(true);
         dividers = true;

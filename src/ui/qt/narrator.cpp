@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "engine/schedule.h"
 #include "game/notation.h"
 #include "game/rules.h"
+#include "ui/commands.h"
 #include "ui/qt/boardaccessible.h"
 #include "ui/qt/form1.h"
 #include "ui/qt/statusline.h"
@@ -61,6 +63,27 @@ QString resultNews(const GameState& s) {
     return QCoreApplication::translate("Quorb", "A draw, %1 to %2.").arg(s.pdiscs).arg(s.hdiscs);
 }
 
+QString colourTurnText(const Turn& turn, bool dark, bool flips) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Quorb", text); };
+    if (turn.side == 0) return {};
+    if (turn.cell != 0) {
+        if (!flips || turn.flipcount == 0)
+            return (dark ? tr("Black played %1.") : tr("White played %1."))
+                .arg(cellText(turn.cell));
+        QStringList flipped;
+        for (int i = 0; i < turn.flipcount; ++i) flipped << cellText(turn.flips[i]);
+        return (dark ? tr("Black played %1 and flipped %2.")
+                     : tr("White played %1 and flipped %2."))
+            .arg(cellText(turn.cell), flipped.join(", "));
+    }
+    if (!turn.passed()) return {};
+    return dark ? tr("Black passed.") : tr("White passed.");
+}
+
+QString colourResultNews(const GameState& s) {
+    return formatted(colourresultof(s)) + '.';
+}
+
 QString passNews(const QString& key) {
     return QCoreApplication::translate("Quorb", "You have no legal move: press %1 to pass.")
         .arg(key);
@@ -73,6 +96,30 @@ Narrator::Narrator(TForm1& owner)
     }
 }
 
+bool Narrator::designed() const {
+    return form.controller().mode() == Mode::computer;
+}
+
+bool Narrator::dark(int side) const {
+    const GameState& s = form.controller().game.st;
+    return (side == kComputer ? s.hcolor : s.pcolor) == 2;
+}
+
+QString Narrator::colourTurnNow() const {
+    const GameState& s = form.controller().game.st;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Quorb", text); };
+    if (gameOver()) return colourResultNews(s);
+    if (passDue()) {
+        const QString key = form.passKey().toString(QKeySequence::NativeText);
+        return (dark(kPlayer) ? tr("Black has no legal move: press %1 to pass.")
+                              : tr("White has no legal move: press %1 to pass."))
+            .arg(key);
+    }
+    const int up = form.controller().sideup();
+    if (up == 0) return {};
+    return dark(up) ? tr("Black to move.") : tr("White to move.");
+}
+
 bool Narrator::passDue() const {
     const GameState& s = form.controller().game.st;
     return s.ppass == 1 && !gameOver();
@@ -83,6 +130,7 @@ bool Narrator::gameOver() const {
 }
 
 QString Narrator::turnNow() const {
+    if (!designed()) return colourTurnNow();
     const GameState& s = form.controller().game.st;
     if (gameOver()) return resultNews(s);
     if (passDue()) {
@@ -108,6 +156,13 @@ QString Narrator::statusNow() const {
     if (s.setupmode == 1) return form.Setupboard->text().remove('&');
     QStringList parts;
     const PositionTurns& at = game.shownturns();
+    if (!designed()) {
+        // The last move or pass that led to the shown position, by colour.
+        const Turn& t = at.last().cell != 0 || at.last().passed() ? at.last() : at.placed;
+        parts << colourTurnText(t, dark(t.side), true) << turnNow();
+        parts.removeAll(QString());
+        return parts.join(' ');
+    }
     const Turn& computers = at.last().side == kComputer ? at.last() : at.placed;
     parts << turnText(computers, true);
     if (gameOver() || passDue()) {
@@ -124,6 +179,20 @@ QString Narrator::statusNow() const {
 
 QString Narrator::sidesNow() const {
     const GameState& s = form.controller().game.st;
+    const Quorb& q = form.controller();
+    if (q.mode() == Mode::twoplayers)
+        return QCoreApplication::translate("Quorb", "Two players at one board.");
+    if (q.mode() == Mode::demo) {
+        const auto levelName = [](int number) {
+            const Level* level = levelOf(number);
+            return level ? translated(level->name).trimmed() : QString::number(number);
+        };
+        const int darklevel = s.hcolor == 2 ? s.level : q.demolevel();
+        const int lightlevel = s.hcolor == 2 ? q.demolevel() : s.level;
+        return QCoreApplication::translate(
+                   "Quorb", "The computer plays both sides: black at %1, white at %2.")
+            .arg(levelName(darklevel), levelName(lightlevel));
+    }
     return QCoreApplication::translate("Quorb", "You play %1, the computer %2.")
         .arg(colourName(s.pcolor), colourName(s.hcolor));
 }
@@ -196,6 +265,14 @@ void Narrator::boardPressed() {
 
 void Narrator::flush() {
     const Game& game = form.controller().game;
+    if (!designed() && game.turnsmade() != toldAll) {
+        // Every move by colour, and whose turn it is after it.
+        toldAll = game.turnsmade();
+        toldTurns = game.computerturns();
+        const Turn& t = game.latestturn();
+        pending << colourTurnText(t, dark(t.side), true) << turnNow();
+    }
+    toldAll = game.turnsmade();
     if (game.computerturns() != toldTurns) {
         toldTurns = game.computerturns();
         const QString news = turnText(game.latestcomputerturn(), true);

@@ -29,6 +29,11 @@ QString turnNews(const Quorb::TurnNote& turn, const std::vector<int>& flips);
 QString turnResult(const Turn& turn);
 // The result from the counts, the player's first when the player wins.
 QString resultNews(const GameState& s);
+// A turn of either side named by its colour, for the games without you or
+// without the computer: "Black played c4 and flipped d4.", "White passed.".
+QString colourTurnText(const Turn& turn, bool dark, bool flips);
+// The result by colour, as the result line shows it, as a sentence.
+QString colourResultNews(const GameState& s);
 // The player has no legal move and must pass with `key`.
 QString passNews(const QString& key);
 
@@ -59,6 +64,12 @@ class Narrator : public QObject {
     QString sidesNow() const;
 
   private:
+    // The designed game: you against the computer.
+    bool designed() const;
+    // Whether `side` plays the dark discs.
+    bool dark(int side) const;
+    // turnNow by colour, outside the designed game.
+    QString colourTurnNow() const;
     bool passDue() const;
     bool gameOver() const;
 
@@ -66,6 +77,7 @@ class Narrator : public QObject {
     StatusLine* line;
     QStringList pending;
     int toldTurns = 0;
+    int toldAll = 0;
 };
 
 } // namespace quorb
