@@ -618,5 +618,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>أنت تلعب ب%1، والحاسوب ب%2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>فاز الأسود %1 مقابل %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>فاز الأبيض %1 مقابل %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>تعادل، %1 مقابل %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>ضد الحاسوب</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>لاعبان</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>الحاسوب ضد الحاسوب...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>قرص أبيض</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>قرص أسود</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>الأ&amp;سود:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>الأ&amp;بيض:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>لاعبان أمام لوحة واحدة.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>يلعب الحاسوب الجانبين: الأسود بمستوى %1، والأبيض بمستوى %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>الأسود</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>الأبيض</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>لعب الأسود %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>لعب الأبيض %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>لعب الأسود %1 وقلب %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>لعب الأبيض %1 وقلب %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>مرّر الأسود دوره.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>مرّر الأبيض دوره.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>ليست لدى الأسود نقلة مسموحة: اضغط %1 لتمرير الدور.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>ليست لدى الأبيض نقلة مسموحة: اضغط %1 لتمرير الدور.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>دور الأسود.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>دور الأبيض.</translation>
+    </message>
 </context>
 </TS>

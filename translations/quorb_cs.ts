@@ -609,5 +609,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Hraješ za %1, počítač za %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Černý vyhrává %1 ku %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Bílý vyhrává %1 ku %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Remíza, %1 ku %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Proti počítači</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dva hráči</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Počítač proti počítači...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>bílý kámen</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>černý kámen</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>Č&amp;erný:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Bílý:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Dva hráči u jedné desky.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Počítač hraje za obě strany: černého na úrovni %1, bílého na úrovni %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>černý</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bílý</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Černý zahrál %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Bílý zahrál %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Černý zahrál %1 a otočil %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Bílý zahrál %1 a otočil %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Černý pasoval.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Bílý pasoval.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Černý nemá žádný platný tah: stiskni %1 a pasuj.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Bílý nemá žádný platný tah: stiskni %1 a pasuj.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Na tahu je černý.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Na tahu je bílý.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>شما با %1 بازی می‌کنید، رایانه با %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>سیاه %1 بر %2 برد</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>سفید %1 بر %2 برد</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>مساوی، %1 بر %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>در برابر رایانه</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>دو بازیکن</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>رایانه در برابر رایانه...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>یک مهرهٔ سفید</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>یک مهرهٔ سیاه</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;سیاه:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>س&amp;فید:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>دو بازیکن پای یک صفحه.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>رایانه هر دو طرف را بازی می‌کند: سیاه در سطح %1، سفید در سطح %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>سیاه</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>سفید</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>سیاه در %1 مهره گذاشت.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>سفید در %1 مهره گذاشت.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>سیاه در %1 مهره گذاشت و %2 را برگرداند.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>سفید در %1 مهره گذاشت و %2 را برگرداند.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>سیاه پاس داد.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>سفید پاس داد.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>سیاه حرکت مجازی ندارد: برای پاس دادن %1 را بزنید.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>سفید حرکت مجازی ندارد: برای پاس دادن %1 را بزنید.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>نوبت سیاه است.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>نوبت سفید است.</translation>
+    </message>
 </context>
 </TS>

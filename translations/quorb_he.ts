@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>הצבע שלך: %1, של המחשב: %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>השחור מנצח %1 ל־%2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>הלבן מנצח %1 ל־%2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>תיקו, %1 ל־%2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>נגד המחשב</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>שני שחקנים</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>מחשב נגד מחשב...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>אבן לבנה</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>אבן שחורה</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;שחור:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;לבן:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>שני שחקנים ליד לוח אחד.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>המחשב משחק בשני הצדדים: השחור ברמה %1, הלבן ברמה %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>שחור</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>לבן</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>השחור שיחק %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>הלבן שיחק %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>השחור שיחק %1 והפך את %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>הלבן שיחק %1 והפך את %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>השחור דילג על תורו.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>הלבן דילג על תורו.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>אין לשחור מהלך חוקי: יש ללחוץ %1 כדי לדלג.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>אין ללבן מהלך חוקי: יש ללחוץ %1 כדי לדלג.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>תור השחור.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>תור הלבן.</translation>
+    </message>
 </context>
 </TS>

@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>आपका रंग %1, कंप्यूटर का %2।</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>काला %1 बनाम %2 से जीता</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>सफ़ेद %1 बनाम %2 से जीता</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>बराबरी, %1 बनाम %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>कंप्यूटर के विरुद्ध</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>दो खिलाड़ी</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>कंप्यूटर बनाम कंप्यूटर...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>एक सफ़ेद गोटी</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>एक काली गोटी</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>काला (&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>सफ़ेद (&amp;W):</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>एक ही बोर्ड पर दो खिलाड़ी।</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>कंप्यूटर दोनों ओर से खेलता है: काला %1 स्तर पर, सफ़ेद %2 स्तर पर।</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>काला</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>सफ़ेद</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>काले ने %1 पर चाल चली।</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>सफ़ेद ने %1 पर चाल चली।</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>काले ने %1 पर चाल चली और %2 को पलट दिया।</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>सफ़ेद ने %1 पर चाल चली और %2 को पलट दिया।</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>काले ने पास किया।</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>सफ़ेद ने पास किया।</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>काले के पास कोई वैध चाल नहीं है: पास करने के लिए %1 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>सफ़ेद के पास कोई वैध चाल नहीं है: पास करने के लिए %1 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>काले की चाल।</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>सफ़ेद की चाल।</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>A te színed: %1, a gépé: %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>A fekete nyer, %1:%2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>A fehér nyer, %1:%2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Döntetlen, %1:%2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>A gép ellen</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Két játékos</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Gép a gép ellen...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>egy fehér korong</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>egy fekete korong</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Fekete:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>F&amp;ehér:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Két játékos egy táblánál.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>A gép mindkét oldalon játszik: a fekete %1, a fehér %2 szinten.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>fekete</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>fehér</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>A fekete ide lépett: %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>A fehér ide lépett: %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>A fekete ide lépett: %1, és átfordította: %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>A fehér ide lépett: %1, és átfordította: %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>A fekete passzolt.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>A fehér passzolt.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>A feketének nincs szabályos lépése: passzolj a(z) %1 megnyomásával.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>A fehérnek nincs szabályos lépése: passzolj a(z) %1 megnyomásával.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>A fekete lép.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>A fehér lép.</translation>
+    </message>
 </context>
 </TS>

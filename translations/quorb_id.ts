@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Anda bermain %1, komputer %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Hitam menang %1 lawan %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Putih menang %1 lawan %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Seri, %1 lawan %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Melawan komputer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dua pemain</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Komputer melawan komputer...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>sebuah keping putih</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>sebuah keping hitam</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Hitam:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Putih:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Dua pemain di satu papan.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Komputer memainkan kedua pihak: hitam di tingkat %1, putih di tingkat %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>hitam</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>putih</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Hitam melangkah ke %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Putih melangkah ke %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Hitam melangkah ke %1 dan membalik %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Putih melangkah ke %1 dan membalik %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Hitam lewat.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Putih lewat.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Hitam tidak punya langkah yang sah: tekan %1 untuk lewat.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Putih tidak punya langkah yang sah: tekan %1 untuk lewat.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Giliran hitam.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Giliran putih.</translation>
+    </message>
 </context>
 </TS>

@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Giochi con il %1, il computer con il %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Vince il nero %1 a %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Vince il bianco %1 a %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Pareggio, %1 a %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contro il computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Due giocatori</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Computer contro computer...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>una pedina bianca</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>una pedina nera</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Nero:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Bianco:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Due giocatori alla stessa scacchiera.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Il computer gioca per entrambi: il nero al livello %1, il bianco al livello %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Il nero ha giocato %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Il bianco ha giocato %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Il nero ha giocato %1 e ha girato %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Il bianco ha giocato %1 e ha girato %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Il nero ha passato il turno.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Il bianco ha passato il turno.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Il nero non ha mosse valide: premi %1 per passare.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Il bianco non ha mosse valide: premi %1 per passare.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Tocca al nero.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Tocca al bianco.</translation>
+    </message>
 </context>
 </TS>

@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>あなたは%1番、コンピューターは%2番です。</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>%1 対 %2 で黒の勝ちです</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>%1 対 %2 で白の勝ちです</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>%1 対 %2 で引き分けです</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>コンピューターと対戦</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>2 人で対戦</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>コンピューター同士...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>白石</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>黒石</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黒(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>1 つの盤で 2 人が対戦します。</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>コンピューターが両方を打ちます。黒は %1、白は %2 です。</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黒</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>黒は %1 に打ちました。</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>白は %1 に打ちました。</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>黒は %1 に打ち、%2 を返しました。</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>白は %1 に打ち、%2 を返しました。</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>黒はパスしました。</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>白はパスしました。</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>黒は打てる場所がありません。%1 を押してパスしてください。</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>白は打てる場所がありません。%1 を押してパスしてください。</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>黒の番です。</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>白の番です。</translation>
+    </message>
 </context>
 </TS>

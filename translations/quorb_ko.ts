@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>나는 %1, 컴퓨터는 %2입니다.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>흑이 %1 대 %2로 이겼습니다</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>백이 %1 대 %2로 이겼습니다</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>%1 대 %2로 무승부</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>컴퓨터와 대국</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>2인 대국</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>컴퓨터 대 컴퓨터...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>백돌</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>흑돌</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>흑(&amp;B):</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>백(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>한 판에서 두 사람이 둡니다.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>컴퓨터가 양쪽을 둡니다. 흑은 %1, 백은 %2 수준입니다.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>흑</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>백</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>흑이 %1에 두었습니다.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>백이 %1에 두었습니다.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>흑이 %1에 두고 %2을(를) 뒤집었습니다.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>백이 %1에 두고 %2을(를) 뒤집었습니다.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>흑이 패스했습니다.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>백이 패스했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>흑은 둘 수 있는 곳이 없습니다. %1 키를 눌러 패스하십시오.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>백은 둘 수 있는 곳이 없습니다. %1 키를 눌러 패스하십시오.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>흑 차례입니다.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>백 차례입니다.</translation>
+    </message>
 </context>
 </TS>

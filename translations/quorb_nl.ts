@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Jij speelt %1, de computer %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Zwart wint met %1 tegen %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Wit wint met %1 tegen %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Gelijkspel, %1 tegen %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Tegen de computer</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Twee spelers</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Computer tegen computer...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>een witte steen</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>een zwarte steen</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Zwart:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Wit:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Twee spelers aan één bord.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>De computer speelt beide kanten: zwart op %1, wit op %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Zwart heeft %1 gespeeld.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Wit heeft %1 gespeeld.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Zwart heeft %1 gespeeld en %2 omgedraaid.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Wit heeft %1 gespeeld en %2 omgedraaid.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Zwart heeft gepast.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Wit heeft gepast.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Zwart heeft geen geldige zet: druk op %1 om te passen.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Wit heeft geen geldige zet: druk op %1 om te passen.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Zwart is aan zet.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Wit is aan zet.</translation>
+    </message>
 </context>
 </TS>

@@ -609,5 +609,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Grasz %1, komputer %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Wygrywają czarne %1 do %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Wygrywają białe %1 do %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Remis, %1 do %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Przeciw komputerowi</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dwóch graczy</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Komputer przeciw komputerowi...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>biały pionek</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>czarny pionek</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Czarne:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Białe:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Dwóch graczy przy jednej planszy.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Komputer gra obiema stronami: czarnymi na poziomie %1, białymi na poziomie %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarne</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>białe</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Czarne zagrały %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Białe zagrały %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Czarne zagrały %1 i odwróciły %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Białe zagrały %1 i odwróciły %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Czarne spasowały.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Białe spasowały.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Czarne nie mają dozwolonego ruchu: naciśnij %1, aby spasować.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Białe nie mają dozwolonego ruchu: naciśnij %1, aby spasować.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Ruch czarnych.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Ruch białych.</translation>
+    </message>
 </context>
 </TS>

@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Você joga com as %1, o computador com as %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>As pretas vencem por %1 a %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>As brancas vencem por %1 a %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Empate, %1 a %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Contra o computador</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Dois jogadores</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Computador contra computador...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>uma peça branca</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>uma peça preta</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Pretas:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Brancas:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Dois jogadores no mesmo tabuleiro.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>O computador joga pelos dois lados: pretas no nível %1, brancas no nível %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>pretas</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>brancas</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>As pretas jogaram em %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>As brancas jogaram em %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>As pretas jogaram em %1 e viraram %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>As brancas jogaram em %1 e viraram %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>As pretas passaram a vez.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>As brancas passaram a vez.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>As pretas não têm jogada válida: pressione %1 para passar a vez.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>As brancas não têm jogada válida: pressione %1 para passar a vez.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Vez das pretas.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Vez das brancas.</translation>
+    </message>
 </context>
 </TS>

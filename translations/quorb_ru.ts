@@ -609,5 +609,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Вы играете %1, компьютер %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Чёрные выигрывают %1:%2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Белые выигрывают %1:%2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Ничья, %1:%2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Против компьютера</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Два игрока</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Компьютер против компьютера...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>белая фишка</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>чёрная фишка</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Чёрные:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Белые:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Два игрока за одной доской.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Компьютер играет за обе стороны: чёрными на уровне %1, белыми на уровне %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрные</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>белые</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Чёрные сделали ход %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Белые сделали ход %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Чёрные сделали ход %1 и перевернули %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Белые сделали ход %1 и перевернули %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Чёрные спасовали.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Белые спасовали.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>У чёрных нет допустимого хода: нажмите %1, чтобы спасовать.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>У белых нет допустимого хода: нажмите %1, чтобы спасовать.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Ход чёрных.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Ход белых.</translation>
+    </message>
 </context>
 </TS>

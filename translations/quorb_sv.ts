@@ -606,5 +606,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Du spelar %1, datorn %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Svart vinner med %1 mot %2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Vit vinner med %1 mot %2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Oavgjort, %1 mot %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Mot datorn</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Två spelare</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Dator mot dator...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>en vit bricka</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>en svart bricka</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Svart:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Vit:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Två spelare vid ett bräde.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Datorn spelar båda sidor: svart på %1, vit på %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>svart</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>vit</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Svart spelade %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Vit spelade %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Svart spelade %1 och vände %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Vit spelade %1 och vände %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Svart passade.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Vit passade.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Svart har inget giltigt drag: tryck på %1 för att passa.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Vit har inget giltigt drag: tryck på %1 för att passa.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Svart är vid draget.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Vit är vid draget.</translation>
+    </message>
 </context>
 </TS>

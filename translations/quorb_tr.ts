@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Renginiz %1, bilgisayarınki %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Siyah %1-%2 kazandı</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Beyaz %1-%2 kazandı</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Berabere, %1-%2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Bilgisayara karşı</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>İki oyuncu</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Bilgisayara karşı bilgisayar...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>bir beyaz taş</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>bir siyah taş</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Siyah:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Beyaz:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Tek tahtada iki oyuncu.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Bilgisayar iki tarafı da oynuyor: siyah %1, beyaz %2 düzeyinde.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>siyah</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>beyaz</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Siyah %1 karesine oynadı.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Beyaz %1 karesine oynadı.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Siyah %1 karesine oynadı ve %2 taşlarını çevirdi.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Beyaz %1 karesine oynadı ve %2 taşlarını çevirdi.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Siyah pas geçti.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Beyaz pas geçti.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>Siyahın geçerli hamlesi yok: pas geçmek için %1 tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>Beyazın geçerli hamlesi yok: pas geçmek için %1 tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Sıra siyahta.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Sıra beyazda.</translation>
+    </message>
 </context>
 </TS>

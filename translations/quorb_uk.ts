@@ -609,5 +609,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>Ви граєте %1, комп’ютер — %2.</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>Чорні виграють %1:%2</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>Білі виграють %1:%2</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>Нічия, %1:%2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>Проти комп’ютера</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>Два гравці</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>Комп’ютер проти комп’ютера...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>біла фішка</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>чорна фішка</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>&amp;Чорні:</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>&amp;Білі:</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>Два гравці за однією дошкою.</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>Комп’ютер грає за обидві сторони: чорними на рівні %1, білими на рівні %2.</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чорні</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>білі</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>Чорні зробили хід %1.</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>Білі зробили хід %1.</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>Чорні зробили хід %1 і перевернули %2.</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>Білі зробили хід %1 і перевернули %2.</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>Чорні спасували.</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>Білі спасували.</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>У чорних немає допустимого ходу: натисніть %1, щоб спасувати.</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>У білих немає допустимого ходу: натисніть %1, щоб спасувати.</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>Хід чорних.</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>Хід білих.</translation>
+    </message>
 </context>
 </TS>

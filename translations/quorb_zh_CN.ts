@@ -603,5 +603,110 @@
         <source>You play %1, the computer %2.</source>
         <translation>你执%1，电脑执%2。</translation>
     </message>
+    <message>
+        <source>Black wins %1 to %2</source>
+        <extracomment>The result line of a game without you or without the computer: the winner&apos;s discs, then the other side&apos;s.</extracomment>
+        <translation>黑方以 %1 比 %2 获胜</translation>
+    </message>
+    <message>
+        <source>White wins %1 to %2</source>
+        <translation>白方以 %1 比 %2 获胜</translation>
+    </message>
+    <message>
+        <source>Draw, %1 to %2</source>
+        <extracomment>The result line of a drawn game without you or without the computer.</extracomment>
+        <translation>平局，%1 比 %2</translation>
+    </message>
+    <message>
+        <source>Against the computer</source>
+        <translation>对战电脑</translation>
+    </message>
+    <message>
+        <source>Two players</source>
+        <translation>双人对战</translation>
+    </message>
+    <message>
+        <source>Computer against computer...</source>
+        <extracomment>Both sides played by the computer, as a demonstration.</extracomment>
+        <translation>电脑对战电脑...</translation>
+    </message>
+    <message>
+        <source>a light disc</source>
+        <translation>一枚白子</translation>
+    </message>
+    <message>
+        <source>a dark disc</source>
+        <translation>一枚黑子</translation>
+    </message>
+    <message>
+        <source>&amp;Black:</source>
+        <translation>黑方(&amp;B)：</translation>
+    </message>
+    <message>
+        <source>&amp;White:</source>
+        <translation>白方(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>Two players at one board.</source>
+        <translation>两人同盘对战。</translation>
+    </message>
+    <message>
+        <source>The computer plays both sides: black at %1, white at %2.</source>
+        <translation>电脑执双方：黑方为%1，白方为%2。</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>黑方</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白方</translation>
+    </message>
+</context>
+<context>
+    <name>quorb</name>
+    <message>
+        <source>Black played %1.</source>
+        <translation>黑方下在 %1。</translation>
+    </message>
+    <message>
+        <source>White played %1.</source>
+        <translation>白方下在 %1。</translation>
+    </message>
+    <message>
+        <source>Black played %1 and flipped %2.</source>
+        <translation>黑方下在 %1，翻转了 %2。</translation>
+    </message>
+    <message>
+        <source>White played %1 and flipped %2.</source>
+        <translation>白方下在 %1，翻转了 %2。</translation>
+    </message>
+    <message>
+        <source>Black passed.</source>
+        <translation>黑方跳过了这一手。</translation>
+    </message>
+    <message>
+        <source>White passed.</source>
+        <translation>白方跳过了这一手。</translation>
+    </message>
+</context>
+<context>
+    <name>quorb::Narrator</name>
+    <message>
+        <source>Black has no legal move: press %1 to pass.</source>
+        <translation>黑方无子可下：请按 %1 跳过。</translation>
+    </message>
+    <message>
+        <source>White has no legal move: press %1 to pass.</source>
+        <translation>白方无子可下：请按 %1 跳过。</translation>
+    </message>
+    <message>
+        <source>Black to move.</source>
+        <translation>轮到黑方。</translation>
+    </message>
+    <message>
+        <source>White to move.</source>
+        <translation>轮到白方。</translation>
+    </message>
 </context>
 </TS>
