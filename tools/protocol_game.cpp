@@ -91,7 +91,7 @@ void ProtocolGame::load(const GameRecord& r) {
 }
 
 bool ProtocolGame::haslegalmove(Colour c) const {
-    return textchars::hasmove(scratch->s, sideof(c));
+    return canmove(scratch->s, sideof(c));
 }
 
 bool ProtocolGame::islegal(Colour c, int cell) const {
@@ -103,10 +103,9 @@ bool ProtocolGame::islegal(Colour c, int cell) const {
 }
 
 std::optional<Colour> ProtocolGame::tomove() const {
-    const Colour next = othercolour(*current().last);
-    if (haslegalmove(next)) return next;
-    if (haslegalmove(othercolour(next))) return othercolour(next);
-    return std::nullopt;
+    const int side = sideafter(scratch->s, sideof(*current().last));
+    if (side == 0) return std::nullopt;
+    return side == kBlack ? Colour::black : Colour::white;
 }
 
 bool ProtocolGame::play(Colour c, int cell) {

@@ -62,10 +62,10 @@ GameText readtranscript(std::string_view text, int dark) {
         if (const std::size_t length = passlength(text.substr(i)); length > 0) {
             i += length;
             const int side = otherside(last);
-            if (hasmove(*s, side))
+            if (canmove(*s, side))
                 return failed(
                     {MessageId::kPassWithMove, {std::to_string(number), colourname(side, dark)}});
-            if (!hasmove(*s, last))
+            if (!canmove(*s, last))
                 return failed({MessageId::kAfterEnd, {std::to_string(number), "pass"}});
             last = side;
             continue;
@@ -153,11 +153,6 @@ std::string textchars::quoted(std::string_view text) {
     return out;
 }
 
-bool textchars::hasmove(GameState& s, int side) {
-    std::int32_t cells[64];
-    return legalcells(s, side, cells) > 0;
-}
-
 std::string errortext(const GameText& t) {
     return t.error ? messages::english(*t.error) : std::string();
 }
@@ -168,8 +163,8 @@ std::string cellname(int cell) {
 
 int sideafter(GameState& s, int last) {
     const int other = otherside(last);
-    if (hasmove(s, other)) return other;
-    if (hasmove(s, last)) return last;
+    if (canmove(s, other)) return other;
+    if (canmove(s, last)) return last;
     return 0;
 }
 

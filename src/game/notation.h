@@ -46,8 +46,6 @@ constexpr char lower(char c) {
 // Text quoted back to the user: anything but printable ASCII becomes '?', so
 // a message never carries half a character.
 std::string quoted(std::string_view text);
-// True when `side` has a legal move in s; leaves the scan fields.
-bool hasmove(GameState& s, int side);
 } // namespace textchars
 
 // "d3" for cell (4, 3); cell is 10*x + y of a playing cell.

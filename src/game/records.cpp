@@ -158,7 +158,7 @@ std::optional<Message> checkmoves(const GameRecord& r, int dark) {
     for (const TextMove& m : r.moves) {
         ++number;
         const std::string n = std::to_string(number);
-        const bool turnmoves = hasmove(*s, turn);
+        const bool turnmoves = canmove(*s, turn);
         if (m.side != turn) {
             // The side whose turn it was passed without saying so.
             if (turnmoves)
@@ -169,13 +169,13 @@ std::optional<Message> checkmoves(const GameRecord& r, int dark) {
             turn = m.side;
         }
         if (m.cell == 0) {
-            if (hasmove(*s, m.side))
+            if (canmove(*s, m.side))
                 return Message{MessageId::kPassWithMove, {n, colourname(m.side, dark)}};
-            if (!hasmove(*s, otherside(m.side))) return Message{MessageId::kAfterEnd, {n, "pass"}};
+            if (!canmove(*s, otherside(m.side))) return Message{MessageId::kAfterEnd, {n, "pass"}};
             turn = otherside(m.side);
             continue;
         }
-        if (!hasmove(*s, turn) && !hasmove(*s, otherside(turn)))
+        if (!canmove(*s, turn) && !canmove(*s, otherside(turn)))
             return Message{MessageId::kAfterEnd, {n, cellname(m.cell)}};
         s->scancell = m.cell;
         if (s->board[m.cell] != kEmpty ||

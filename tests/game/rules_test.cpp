@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "game/perft.h"
@@ -161,6 +164,42 @@ TEST(Rules, PerftCountsPassesAndNotFinishedGames) {
                  "00000000"});
     EXPECT_EQ(perft(s, 1), 1u);
     EXPECT_EQ(perft(s, 2), 1u);
+}
+
+// The const queries (legalat, canmove) answer as the scans do, for both
+// sides on every cell of positions from random games, passes and ends included.
+TEST(Rules, ConstQueriesAgreeWithTheScans) {
+    std::mt19937 rng(2027);
+    int compared = 0;
+    for (int game = 0; game < 40; ++game) {
+        auto s = std::make_unique<GameState>();
+        resetstate(*s, game % 2 == 1);
+        int side = kPlayer;
+        for (int ply = 0; ply < 70; ++ply) {
+            for (const int who : {kPlayer, kComputer}) {
+                const std::vector<int> legal = legalCells(*s, who);
+                for (int x = 1; x <= 8; ++x) {
+                    for (int y = 1; y <= 8; ++y) {
+                        const int c = cellIndex(x, y);
+                        const bool scanned =
+                            std::find(legal.begin(), legal.end(), c) != legal.end();
+                        ASSERT_EQ(legalat(*s, who, c), scanned) << "cell " << c << " side " << who;
+                        ++compared;
+                    }
+                }
+                ASSERT_EQ(canmove(*s, who), !legal.empty());
+            }
+            std::vector<int> legal = legalCells(*s, side);
+            if (legal.empty()) {
+                side = kComputer + kPlayer - side;
+                legal = legalCells(*s, side);
+                if (legal.empty()) break;
+            }
+            playcell(*s, side, legal[rng() % legal.size()]);
+            side = kComputer + kPlayer - side;
+        }
+    }
+    EXPECT_GT(compared, 100000);
 }
 
 } // namespace
