@@ -22,18 +22,6 @@ std::unique_ptr<GameState> standardopening(int dark) {
     return s;
 }
 
-// Scans `cell` for `side`; true when it is a legal move there.
-bool scanmove(GameState& s, int side, int cell) {
-    if (s.board[cell] != kEmpty) return false;
-    s.scancell = cell;
-    side == kPlayer ? pscan(s) : hscan(s);
-    return s.flipnext > 1;
-}
-
-MessageId colourname(int side, int dark) {
-    return side == dark ? MessageId::kDark : MessageId::kLight;
-}
-
 // The length of a pass token at the start of `text`, 0 when there is none.
 std::size_t passlength(std::string_view text) {
     auto at = [&](std::size_t k) { return k < text.size() ? lower(text[k]) : ' '; };
@@ -146,6 +134,17 @@ GameText fromrecord(const GameRecord& r, int dark) {
 }
 
 } // namespace
+
+bool textchars::scanmove(GameState& s, int side, int cell) {
+    if (s.board[cell] != kEmpty) return false;
+    s.scancell = cell;
+    side == kPlayer ? pscan(s) : hscan(s);
+    return s.flipnext > 1;
+}
+
+MessageId textchars::colourname(int side, int dark) {
+    return side == dark ? MessageId::kDark : MessageId::kLight;
+}
 
 std::string textchars::quoted(std::string_view text) {
     std::string out;

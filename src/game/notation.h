@@ -46,6 +46,11 @@ constexpr char lower(char c) {
 // Text quoted back to the user: anything but printable ASCII becomes '?', so
 // a message never carries half a character.
 std::string quoted(std::string_view text);
+// Scans `cell` for `side`; true when it is a legal move there (the scan's
+// fields then hold its flips).
+bool scanmove(GameState& s, int side, int cell);
+// A side's colour word in a message: dark or light.
+messages::MessageId colourname(int side, int dark);
 } // namespace textchars
 
 // "d3" for cell (4, 3); cell is 10*x + y of a playing cell.

@@ -17,10 +17,6 @@ std::string shortquoted(std::string_view text) {
     return quoted(text.substr(0, 12));
 }
 
-MessageId colourname(int side, int dark) {
-    return side == dark ? MessageId::kDark : MessageId::kLight;
-}
-
 // One property of a node, its values as written (escapes removed).
 struct Property {
     std::string name;
@@ -177,9 +173,7 @@ std::optional<Message> checkmoves(const GameRecord& r, int dark) {
         }
         if (!canmove(*s, turn) && !canmove(*s, otherside(turn)))
             return Message{MessageId::kAfterEnd, {n, cellname(m.cell)}};
-        s->scancell = m.cell;
-        if (s->board[m.cell] != kEmpty ||
-            (m.side == kPlayer ? pscan(*s) : hscan(*s), s->flipnext <= 1))
+        if (!scanmove(*s, m.side, m.cell))
             return Message{MessageId::kIllegal, {n, cellname(m.cell), colourname(m.side, dark)}};
         placescanned(*s, m.side);
         turn = otherside(m.side);
