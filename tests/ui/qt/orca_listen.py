@@ -96,6 +96,20 @@ def stop(process):
         process.wait()
 
 
+def start_orca(started, launcher, orca_run, speech, work):
+    """The accessibility bus, then Orca speaking into `speech`; both go into `started`."""
+    started.append(start([launcher, "--launch-immediately"]))
+    wait_for("the accessibility bus", lambda: "true" in subprocess.run(
+        ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+         "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+         "string:org.a11y.Bus"], capture_output=True, text=True).stdout)
+    started.append(start(["/usr/bin/python3", orca_run, speech.path,
+                          "--user-prefs", os.path.join(work, "orca"), "--disable", "braille"]))
+    wait_for("Orca to start", lambda: speech.fresh() is not None and
+             any("Screen reader on" in line for line in speech.lines), 40)
+    print("Orca is on")
+
+
 def open_game(quorb, speech, *arguments):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game = start([quorb, *arguments], env)
@@ -136,16 +150,7 @@ def main():
     speech = Speech(os.path.join(work, "speech"))
     started = []
     try:
-        started.append(start([launcher, "--launch-immediately"]))
-        wait_for("the accessibility bus", lambda: "true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-             "string:org.a11y.Bus"], capture_output=True, text=True).stdout)
-        started.append(start(["/usr/bin/python3", orca_run, speech.path,
-                              "--user-prefs", os.path.join(work, "orca"), "--disable", "braille"]))
-        wait_for("Orca to start", lambda: speech.fresh() is not None and
-                 any("Screen reader on" in line for line in speech.lines), 40)
-        print("Orca is on")
+        start_orca(started, launcher, orca_run, speech, work)
 
         # The opening: cells by arrows, a move and its answer, About by keys.
         game = open_game(quorb, speech)

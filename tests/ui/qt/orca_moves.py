@@ -7,11 +7,10 @@ Runs as orca_listen.py does (orca_speech.sh sets up the X server and the
 D-Bus session). Usage: orca_moves.py QUORB BUS-LAUNCHER ORCA-RUN WORK
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_listen import Speech, fail, has, open_game, start, stop, wait_for  # noqa: E402
+from orca_listen import Speech, fail, has, open_game, start_orca, stop  # noqa: E402
 
 
 def main():
@@ -23,16 +22,7 @@ def main():
         f.write("[Options]\nMoveList=1\n")
     started = []
     try:
-        started.append(start([launcher, "--launch-immediately"]))
-        wait_for("the accessibility bus", lambda: "true" in subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
-             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-             "string:org.a11y.Bus"], capture_output=True, text=True).stdout)
-        started.append(start(["/usr/bin/python3", orca_run, speech.path,
-                              "--user-prefs", os.path.join(work, "orca"), "--disable", "braille"]))
-        wait_for("Orca to start", lambda: speech.fresh() is not None and
-                 any("Screen reader on" in line for line in speech.lines), 40)
-        print("Orca is on")
+        start_orca(started, launcher, orca_run, speech, work)
 
         # Three moves from a file and the computer's answer: four in the list.
         path = os.path.join(work, "game.txt")
